@@ -1,0 +1,82 @@
+// Bitmaps: 32-bit pixels in a labelled byte order, mapped for direct access,
+// stored as PNG.
+#pragma once
+
+#include <Fmx/Classes.hpp>
+#include <Fmx/Streams.hpp>
+#include <Fmx/UITypes.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace Fmx {
+
+// RGBA: the bytes R, G, B, A in memory; BGRA: B, G, R, A.
+enum class TPixelFormat { None, RGBA, BGRA };
+
+enum class TMapAccess { Read, Write, ReadWrite };
+
+class EBitmapSizeTooBig : public Exception {
+  using Exception::Exception;
+};
+class EBitmapLoadingFailed : public Exception {
+  using Exception::Exception;
+};
+class EBitmapSavingFailed : public Exception {
+  using Exception::Exception;
+};
+
+// A mapped bitmap: rows top to bottom, Pitch bytes apart, 4 bytes a pixel.
+struct TBitmapData {
+  int Width = 0;
+  int Height = 0;
+  int Pitch = 0;
+  TPixelFormat PixelFormat = TPixelFormat::None;
+  void* Data = nullptr;
+
+  void* GetScanline(int Y) const { return static_cast<uint8_t*>(Data) + Y * Pitch; }
+  // Read and write one pixel as 0xAARRGGBB, whatever the byte order.
+  TAlphaColor GetPixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TAlphaColor Color);
+};
+
+class TBitmap : public TObject {
+public:
+  // A new bitmap is empty and RGBA.
+  TBitmap() = default;
+  TBitmap(int Width, int Height);
+
+  int GetWidth() const { return FWidth; }
+  int GetHeight() const { return FHeight; }
+  bool IsEmpty() const { return FWidth == 0 || FHeight == 0; }
+  // Every pixel becomes transparent 0, whether the size changes or not. A
+  // size below 1 in either direction empties the bitmap.
+  void SetSize(int Width, int Height);
+
+  TPixelFormat GetPixelFormat() const { return FPixelFormat; }
+  // Relabels the bytes; nothing is converted.
+  void SetPixelFormat(TPixelFormat Value) { FPixelFormat = Value; }
+
+  // False for an empty bitmap.
+  bool Map(TMapAccess Access, TBitmapData& Data);
+  void Unmap(TBitmapData& Data);
+
+  void Clear(TAlphaColor Color);
+
+  // PNG. Saving honours the byte-order label, so the file has true colours;
+  // a loaded bitmap is RGBA.
+  void SaveToStream(TStream& Stream) const;
+  void LoadFromStream(TStream& Stream);
+  void SaveToFile(const UnicodeString& FileName) const;
+  void LoadFromFile(const UnicodeString& FileName);
+
+private:
+  void DecodePng(const std::vector<uint8_t>& Png, const UnicodeString& Source);
+
+  int FWidth = 0;
+  int FHeight = 0;
+  TPixelFormat FPixelFormat = TPixelFormat::RGBA;
+  std::vector<uint8_t> FPixels;
+};
+
+} // namespace Fmx

@@ -1,0 +1,8 @@
+// The unit Velmont.FireMonkey.PDFium: one include for applications.
+#pragma once
+
+#include <Velmont/FireMonkey/PDFium/Api.hpp>
+#include <Velmont/FireMonkey/PDFium/Engine.hpp>
+#include <Velmont/FireMonkey/PDFium/Pdf.hpp>
+#include <Velmont/FireMonkey/PDFium/PdfView.hpp>
+#include <Velmont/FireMonkey/PDFium/Types.hpp>

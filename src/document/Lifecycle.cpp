@@ -1,0 +1,268 @@
+// Opening and closing the document, the current page, and the guard checks.
+#include <Velmont/FireMonkey/PDFium/Pdf.hpp>
+#include <Velmont/FireMonkey/PDFium/PdfView.hpp>
+
+#include <Fmx/StoredForms.hpp>
+
+#include "engine/CallbackExceptions.hpp"
+#include "engine/UnsupportedFeatures.hpp"
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace Velmont::FireMonkey::PDFium {
+
+namespace {
+
+const Fmx::UnicodeString CannotLoadDocument = u"Cannot load PDF document";
+
+Fmx::UnicodeString Decimal(int32_t Value) {
+  std::string Digits = std::to_string(Value);
+  return Fmx::UnicodeString(Digits.begin(), Digits.end());
+}
+
+const bool Registered = Fmx::RegisterClass<TFPdf>("TFPdf");
+
+} // namespace
+
+TFPdf::TFPdf(Fmx::TComponent* Owner)
+    : Fmx::TComponent(Owner), FPdfViews(std::make_unique<std::vector<TFPdfView*>>()) {
+  (void)Registered;
+}
+
+TFPdf::~TFPdf() {
+  SetActive(false);
+  // A document opened explicitly while designing is not closed by SetActive.
+  UnloadDocument();
+
+  // The views learn of the removal while this component is still whole; they
+  // find no list to leave and only drop their binding.
+  FPdfViews.reset();
+  NotifyDestruction();
+  Detail::ForgetUnsupportedFeatureHandler(this);
+}
+
+void TFPdf::PublishProperties(Fmx::TPropertyList& Properties) {
+  Fmx::TComponent::PublishProperties(Properties);
+  Properties.Boolean("Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); },
+                     false);
+  Properties.String("FileName", [this] { return FFileName; },
+                    [this](const Fmx::UnicodeString& V) { SetFileName(V); }, u"");
+  // A document password does not belong in a form file in the clear: it is
+  // read from older forms but never written.
+  Properties
+      .String("Password", [this] { return FPassword; },
+              [this](const Fmx::UnicodeString& V) { SetPassword(V); }, u"")
+      .NeverStored();
+  Properties.Integer("PageNumber", [this] { return FPageNumber; },
+                     [this](int64_t V) { SetPageNumber(static_cast<int32_t>(V)); }, 0);
+  Properties.Boolean("FormFill", [this] { return FFormFill; }, [this](bool V) { SetFormFill(V); },
+                     true);
+}
+
+void TFPdf::Loaded() {
+  Fmx::TComponent::Loaded();
+  SetActive(FActive);
+  // Views read from the same form before this component was ready.
+  for (size_t I = FPdfViews->size(); I-- > 0;) {
+    if (I < FPdfViews->size()) {
+      TFPdfView* View = (*FPdfViews)[I];
+      View->SetActive(View->FActive);
+    }
+  }
+}
+
+void TFPdf::CheckActive() {
+  if (!IsDesigning())
+    Check(GetActive(),
+          u"Cannot perform this operation on an inactive " + GetName() + u" component");
+}
+
+void TFPdf::CheckInactive() {
+  if (!IsDesigning())
+    Check(!GetActive(),
+          u"Cannot perform this operation on an active " + GetName() + u" component");
+}
+
+void TFPdf::CheckPageActive() {
+  CheckActive();
+  Check(FPage != nullptr, u"Cannot perform this operation on an inactive page");
+}
+
+bool TFPdf::GetActive() { return IsDesigning() ? FActive : FDocument != nullptr; }
+
+void TFPdf::SetActive(bool Value) {
+  if (GetActive() != Value && !IsDesigning() && !IsLoading()) {
+    if (Value) {
+      LoadDocument();
+      ReloadPage();
+    } else {
+      UnloadDocument();
+    }
+  }
+  FActive = Value;
+}
+
+void TFPdf::SetFileName(const Fmx::UnicodeString& Value) {
+  CheckInactive();
+  FFileName = Value;
+}
+
+void TFPdf::SetPassword(const Fmx::UnicodeString& Value) {
+  CheckInactive();
+  FPassword = Value;
+}
+
+void TFPdf::SetFormFill(bool Value) {
+  CheckInactive();
+  FFormFill = Value;
+}
+
+void TFPdf::SetPageNumber(int32_t Value) {
+  if (Value == FPageNumber)
+    return;
+  FPageNumber = Value;
+  if (GetActive() && !IsDesigning() && !IsLoading())
+    ReloadPage();
+}
+
+Fmx::UnicodeString TFPdf::GetAbout() const { return u"Velmont PDFium components, version 6.2"; }
+
+void TFPdf::SetAbout(const Fmx::UnicodeString&) {}
+
+int32_t TFPdf::GetPageCount() {
+  CheckActive();
+  return FPDF_GetPageCount(FDocument);
+}
+
+// The steps every way of opening starts with.
+void TFPdf::BeginOpening() {
+  CheckInactive();
+  LoadLibrary();
+  if (FOnUnsupportedFeature)
+    SetUnsupportedFeatureHandler(this);
+  FBuffer.clear();
+}
+
+// An application's handler that raised inside the engine's open surfaces here,
+// after the handle (if any) is in place and will be closed as usual.
+void TFPdf::FinishOpening(bool OpenPage) {
+  Detail::RethrowCallbackException();
+  InitializeFormFill();
+  if (OpenPage)
+    ReloadPage();
+}
+
+void TFPdf::LoadDocument() {
+  BeginOpening();
+  // A NUL inside the name would silently open a different, shorter path.
+  bool NameIsPlain = FFileName.find(u'\0') == Fmx::UnicodeString::npos;
+  Check(NameIsPlain, CannotLoadDocument + u" " + FFileName);
+  FDocument = FPDF_LoadDocument(Fmx::ToUtf8(FFileName).c_str(), Fmx::ToUtf8(FPassword).c_str());
+  if (!FDocument)
+    Detail::RethrowCallbackException();
+  CheckPdf(FDocument != nullptr, CannotLoadDocument + u" " + FFileName);
+  FinishOpening(true);
+}
+
+void TFPdf::LoadDocument(const void* Data, int32_t Size, bool CopyData) {
+  BeginOpening();
+  // The engine would read through a null block or take a negative size as a
+  // huge one.
+  Check(Size >= 0 && (Data != nullptr || Size == 0), CannotLoadDocument);
+  if (CopyData && Size >= 1) {
+    FBuffer.resize(static_cast<size_t>(Size));
+    std::memcpy(FBuffer.data(), Data, FBuffer.size());
+  }
+  const void* Block = CopyData ? (FBuffer.empty() ? nullptr : FBuffer.data()) : Data;
+  FDocument = FPDF_LoadMemDocument(Block, Size, Fmx::ToUtf8(FPassword).c_str());
+  if (!FDocument)
+    Detail::RethrowCallbackException();
+  CheckPdf(FDocument != nullptr, CannotLoadDocument);
+  FinishOpening(true);
+}
+
+void TFPdf::LoadDocument(const TBytes& Bytes, bool CopyData) {
+  // A byte array larger than the engine's size type cannot be passed whole.
+  Check(Bytes.size() <= static_cast<size_t>(std::numeric_limits<int32_t>::max()),
+        CannotLoadDocument);
+  LoadDocument(Bytes.empty() ? nullptr : Bytes.data(), static_cast<int32_t>(Bytes.size()),
+               CopyData);
+}
+
+void TFPdf::LoadDocument(Fmx::TMemoryStream& Stream, bool CopyData) {
+  // Cutting a larger stream's size to 32 bits would hand the engine a wrong
+  // length: refuse it instead.
+  Check(Stream.GetSize() <= std::numeric_limits<int32_t>::max(), CannotLoadDocument);
+  LoadDocument(Stream.Memory(), static_cast<int32_t>(Stream.GetSize()), CopyData);
+}
+
+void TFPdf::CreateDocument() {
+  BeginOpening();
+  FDocument = FPDF_CreateNewDocument();
+  CheckPdf(FDocument != nullptr, u"Cannot create PDF document");
+  FinishOpening(false);
+}
+
+void TFPdf::UnloadDocument() {
+  UnloadPage();
+  // Views close their pages while the document and the form handle still exist.
+  for (size_t I = FPdfViews ? FPdfViews->size() : 0; I-- > 0;) {
+    if (I < FPdfViews->size())
+      (*FPdfViews)[I]->SetActive(false);
+  }
+  if (FDocument) {
+    if (FFormHandle)
+      FORM_DoDocumentAAction(FFormHandle, FPDFDOC_AACTION_WC);
+    ExitFormFill();
+    FPDF_CloseDocument(FDocument);
+    FDocument = nullptr;
+    FBuffer.clear();
+  }
+}
+
+void TFPdf::UnloadPage() {
+  FPath = nullptr;
+  UnloadTextPage();
+  if (FPage) {
+    FPDF_ClosePage(FPage);
+    FPage = nullptr;
+  }
+}
+
+void TFPdf::UnloadTextPage() {
+  if (FFind) {
+    FPDFText_FindClose(FFind);
+    FFind = nullptr;
+  }
+  if (FTextPage) {
+    FPDFText_ClosePage(FTextPage);
+    FTextPage = nullptr;
+  }
+}
+
+void TFPdf::ReloadPage() {
+  UnloadPage();
+  CheckActive();
+  if (FPageNumber != 0) {
+    FPage = FPDF_LoadPage(FDocument, FPageNumber - 1);
+    Detail::RethrowCallbackException();
+    CheckPdf(FPage != nullptr, u"Cannot open page " + Decimal(FPageNumber));
+  }
+  if (FOnPageChange)
+    FOnPageChange(this);
+}
+
+void TFPdf::UpdatePage() {
+  CheckPageActive();
+  CheckPdf(FPDFPage_GenerateContent(FPage) != 0, u"Cannot create page content");
+}
+
+// The form-fill environment arrives in a later change; until then opening
+// creates none and FormFill is only stored.
+void TFPdf::InitializeFormFill() {}
+
+void TFPdf::ExitFormFill() { FFormHandle = nullptr; }
+
+} // namespace Velmont::FireMonkey::PDFium

@@ -1,0 +1,37 @@
+#include <Velmont/FireMonkey/PDFium/Engine.hpp>
+
+namespace Velmont::FireMonkey::PDFium {
+
+void Check(bool Condition, const Fmx::UnicodeString& Message) {
+  if (!Condition)
+    throw EPdfError(Message);
+}
+
+void CheckPdf(bool Condition, const Fmx::UnicodeString& Message) {
+  if (Condition)
+    return;
+  // The engine's reason, when it recorded one, says more than our own text.
+  Fmx::UnicodeString EngineReason = LastPdfError();
+  Check(false, EngineReason.empty() ? Message : EngineReason);
+}
+
+Fmx::UnicodeString LastPdfError() {
+  switch (FPDF_GetLastError()) {
+  case FPDF_ERR_SUCCESS:
+    return {};
+  case FPDF_ERR_FILE:
+    return u"File not found or could not be opened";
+  case FPDF_ERR_FORMAT:
+    return u"File not in PDF format or corrupted";
+  case FPDF_ERR_PASSWORD:
+    return u"Password required or incorrect password";
+  case FPDF_ERR_SECURITY:
+    return u"Unsupported security scheme";
+  case FPDF_ERR_PAGE:
+    return u"Page not found or content error";
+  default:
+    return u"Unknown error";
+  }
+}
+
+} // namespace Velmont::FireMonkey::PDFium

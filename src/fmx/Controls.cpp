@@ -1,0 +1,7 @@
+#include <Fmx/Controls.hpp>
+
+namespace Fmx {
+
+void TControl::Repaint() {}
+
+} // namespace Fmx

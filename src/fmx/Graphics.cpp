@@ -1,0 +1,161 @@
+#include <Fmx/Graphics.hpp>
+
+#include <png.h>
+
+#include <cstring>
+#include <limits>
+
+namespace Fmx {
+
+namespace {
+
+// Offsets of red and blue inside a pixel; green and alpha never move.
+int RedOffset(TPixelFormat Format) {
+  return Format == TPixelFormat::BGRA ? 2 : 0;
+}
+int BlueOffset(TPixelFormat Format) {
+  return Format == TPixelFormat::BGRA ? 0 : 2;
+}
+
+void CheckSize(int Width, int Height) {
+  // Pitch and offsets are int; keep every byte addressable through them.
+  constexpr int64_t MaxBytes = std::numeric_limits<int32_t>::max();
+  if (static_cast<int64_t>(Width) * Height * 4 > MaxBytes)
+    throw EBitmapSizeTooBig(u"Bitmap size too big");
+}
+
+std::vector<uint8_t> ReadRest(TStream& Stream) {
+  std::vector<uint8_t> Bytes;
+  uint8_t Chunk[64 * 1024];
+  for (int64_t Moved; (Moved = Stream.Read(Chunk, sizeof Chunk)) > 0;)
+    Bytes.insert(Bytes.end(), Chunk, Chunk + Moved);
+  return Bytes;
+}
+
+// libpng's simplified interface reports errors in the image record, so no
+// longjmp crosses our frames.
+class TPngImage {
+public:
+  TPngImage() {
+    std::memset(&FImage, 0, sizeof FImage);
+    FImage.version = PNG_IMAGE_VERSION;
+  }
+  ~TPngImage() { png_image_free(&FImage); }
+  TPngImage(const TPngImage&) = delete;
+  TPngImage& operator=(const TPngImage&) = delete;
+
+  png_image* operator->() { return &FImage; }
+  png_image* get() { return &FImage; }
+  std::string Message() const { return FImage.message[0] ? FImage.message : "unknown error"; }
+
+private:
+  png_image FImage;
+};
+
+} // namespace
+
+TAlphaColor TBitmapData::GetPixel(int X, int Y) const {
+  const uint8_t* Pixel = static_cast<const uint8_t*>(GetScanline(Y)) + X * 4;
+  return static_cast<TAlphaColor>(Pixel[3]) << 24 |
+         static_cast<TAlphaColor>(Pixel[RedOffset(PixelFormat)]) << 16 |
+         static_cast<TAlphaColor>(Pixel[1]) << 8 | Pixel[BlueOffset(PixelFormat)];
+}
+
+void TBitmapData::SetPixel(int X, int Y, TAlphaColor Color) {
+  uint8_t* Pixel = static_cast<uint8_t*>(GetScanline(Y)) + X * 4;
+  Pixel[RedOffset(PixelFormat)] = static_cast<uint8_t>(Color >> 16);
+  Pixel[1] = static_cast<uint8_t>(Color >> 8);
+  Pixel[BlueOffset(PixelFormat)] = static_cast<uint8_t>(Color);
+  Pixel[3] = static_cast<uint8_t>(Color >> 24);
+}
+
+TBitmap::TBitmap(int Width, int Height) {
+  SetSize(Width, Height);
+}
+
+void TBitmap::SetSize(int Width, int Height) {
+  if (Width < 1 || Height < 1) Width = Height = 0;
+  CheckSize(Width, Height);
+  std::vector<uint8_t> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
+  FPixels.swap(Pixels);
+  FWidth = Width;
+  FHeight = Height;
+}
+
+bool TBitmap::Map(TMapAccess, TBitmapData& Data) {
+  if (IsEmpty()) return false;
+  Data.Width = FWidth;
+  Data.Height = FHeight;
+  Data.Pitch = FWidth * 4;
+  Data.PixelFormat = FPixelFormat;
+  Data.Data = FPixels.data();
+  return true;
+}
+
+void TBitmap::Unmap(TBitmapData& Data) {
+  Data = TBitmapData();
+}
+
+void TBitmap::Clear(TAlphaColor Color) {
+  TBitmapData Data;
+  if (!Map(TMapAccess::Write, Data)) return;
+  for (int X = 0; X < FWidth; ++X)
+    Data.SetPixel(X, 0, Color);
+  for (int Y = 1; Y < FHeight; ++Y)
+    std::memcpy(Data.GetScanline(Y), Data.GetScanline(0), static_cast<size_t>(Data.Pitch));
+  Unmap(Data);
+}
+
+void TBitmap::SaveToStream(TStream& Stream) const {
+  if (IsEmpty()) throw EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
+  TPngImage Image;
+  Image->width = static_cast<png_uint_32>(FWidth);
+  Image->height = static_cast<png_uint_32>(FHeight);
+  Image->format = FPixelFormat == TPixelFormat::BGRA ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
+  png_alloc_size_t Size = 0;
+  if (!png_image_write_to_memory(Image.get(), nullptr, &Size, 0, FPixels.data(), 0, nullptr))
+    throw EBitmapSavingFailed(FromUtf8("Saving bitmap failed: " + Image.Message()));
+  std::vector<uint8_t> Png(Size);
+  if (!png_image_write_to_memory(Image.get(), Png.data(), &Size, 0, FPixels.data(), 0, nullptr))
+    throw EBitmapSavingFailed(FromUtf8("Saving bitmap failed: " + Image.Message()));
+  Stream.WriteBuffer(Png.data(), static_cast<int64_t>(Size));
+}
+
+void TBitmap::LoadFromStream(TStream& Stream) {
+  DecodePng(ReadRest(Stream), u"");
+}
+
+void TBitmap::SaveToFile(const UnicodeString& FileName) const {
+  TFileStream File(FileName, fmCreate);
+  SaveToStream(File);
+}
+
+void TBitmap::LoadFromFile(const UnicodeString& FileName) {
+  TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
+  DecodePng(ReadRest(File), FileName);
+}
+
+void TBitmap::DecodePng(const std::vector<uint8_t>& Png, const UnicodeString& Source) {
+  auto Fail = [&](const std::string& Reason) {
+    UnicodeString Where = Source.empty() ? UnicodeString() : u" (" + Source + u")";
+    return EBitmapLoadingFailed(u"Loading bitmap failed" + Where + u": " + FromUtf8(Reason));
+  };
+  TPngImage Image;
+  if (!png_image_begin_read_from_memory(Image.get(), Png.data(), Png.size()))
+    throw Fail(Image.Message());
+  Image->format = PNG_FORMAT_RGBA;
+  if (Image->width > 0xFFFFFF || Image->height > 0xFFFFFF)
+    throw EBitmapSizeTooBig(u"Bitmap size too big");
+  int Width = static_cast<int>(Image->width);
+  int Height = static_cast<int>(Image->height);
+  CheckSize(Width, Height);
+  std::vector<uint8_t> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
+  if (!png_image_finish_read(Image.get(), nullptr, Pixels.data(), 0, nullptr))
+    throw Fail(Image.Message());
+  FPixels.swap(Pixels);
+  FWidth = Width;
+  FHeight = Height;
+  FPixelFormat = TPixelFormat::RGBA;
+}
+
+} // namespace Fmx

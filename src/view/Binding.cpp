@@ -1,0 +1,235 @@
+// The view's binding to its document component and the life of its own page.
+#include <Velmont/FireMonkey/PDFium/PdfView.hpp>
+
+#include <Fmx/Platform.hpp>
+#include <Fmx/StoredForms.hpp>
+
+#include "engine/CallbackExceptions.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace Velmont::FireMonkey::PDFium {
+
+namespace {
+
+const bool Registered = Fmx::RegisterClass<TFPdfView>("TFPdfView");
+
+const std::vector<std::string> RotationNames = {"ro0", "ro90", "ro180", "ro270"};
+const std::vector<std::string> RenderOptionNames = {
+    "reAnnotations", "reLcd",          "reNoNativeText",     "reGrayscale",
+    "reDebugInfo",   "reNoCatchException", "reLimitCache",   "reHalftone",
+    "rePrinting",    "reReverseByteOrder", "reNoSmoothText", "reNoSmoothImage",
+    "reNoSmoothPath"};
+
+} // namespace
+
+TFPdfView::TFPdfView(Fmx::TComponent* Owner) : Fmx::TControl(Owner) {
+  (void)Registered;
+  SetCanFocus(true);
+  SetOptions(TRenderOptions{reLcd});
+  if (auto* Screen = Fmx::TPlatformServices::Current().SupportsPlatformService<Fmx::IFMXScreenService>())
+    FScale = Screen->GetScreenScale();
+}
+
+TFPdfView::~TFPdfView() {
+  SetActive(false);
+  // Never leave a destroyed view in the document component's list.
+  if (FPdf) {
+    LeavePdf();
+    FPdf = nullptr;
+  }
+}
+
+void TFPdfView::PublishProperties(Fmx::TPropertyList& Properties) {
+  Fmx::TControl::PublishProperties(Properties);
+  Properties.Boolean("Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); },
+                     false);
+  Properties.Color("Color", [this] { return FColor; },
+                   [this](Fmx::TAlphaColor V) { SetColor(V); }, Fmx::TAlphaColors::White);
+  Properties.SetOf("Options", RenderOptionNames, [this] { return uint64_t{FOptions.ToInt()}; },
+                   [this](uint64_t V) {
+                     SetOptions(TRenderOptions::FromInt(static_cast<uint16_t>(V)));
+                   },
+                   TRenderOptions{reLcd}.ToInt());
+  Properties.Integer("PageNumber", [this] { return FPageNumber; },
+                     [this](int64_t V) { SetPageNumber(static_cast<int32_t>(V)); }, 1);
+  Properties.Component("Pdf", [this] { return FPdf; },
+                       [this](Fmx::TComponent* V) { SetPdf(dynamic_cast<TFPdf*>(V)); });
+  Properties.Enumeration("Rotation", RotationNames, [this] { return int{FRotation}; },
+                         [this](int V) { SetRotation(static_cast<TRotation>(V)); }, ro0);
+}
+
+void TFPdfView::Loaded() {
+  Fmx::TControl::Loaded();
+  SetActive(FActive);
+}
+
+void TFPdfView::Notification(Fmx::TComponent* AComponent, Fmx::TOperation Operation) {
+  Fmx::TControl::Notification(AComponent, Operation);
+  if (Operation == Fmx::opRemove && AComponent != nullptr && AComponent == FPdf) {
+    SetActive(false);
+    LeavePdf();
+    FPdf = nullptr;
+  }
+}
+
+// Leaves the component's view list, unless the component is being destroyed
+// and has released it already.
+void TFPdfView::LeavePdf() {
+  if (FPdf->FPdfViews) {
+    auto& Views = *FPdf->FPdfViews;
+    Views.erase(std::remove(Views.begin(), Views.end(), this), Views.end());
+    FPdf->RemoveFreeNotification(this);
+  }
+}
+
+void TFPdfView::SetPdf(TFPdf* Value) {
+  if (!IsDesigning() && !IsLoading())
+    CheckInactive();
+  if (Value == FPdf)
+    return;
+  if (FPdf)
+    LeavePdf();
+  FPdf = Value;
+  if (FPdf) {
+    FPdf->FPdfViews->push_back(this);
+    FPdf->FreeNotification(this);
+  }
+}
+
+bool TFPdfView::GetActive() { return IsDesigning() ? FActive : FPage != nullptr; }
+
+void TFPdfView::SetActive(bool Value) {
+  if (GetActive() == Value || IsDesigning() || IsLoading()) {
+    FActive = Value;
+    return;
+  }
+  if (Value) {
+    if (!FPdf) {
+      FActive = true;
+      return;
+    }
+    // The component re-applies the stored value once it has been loaded.
+    if (FPdf->IsLoading())
+      return;
+    FPdf->SetActive(true);
+    CheckPdf(FPageNumber != 0, u"Incorrect page number");
+    ReloadPage();
+  } else {
+    UnloadPage();
+  }
+  FActive = Value;
+}
+
+void TFPdfView::SetPageNumber(int32_t Value) {
+  if (Value == FPageNumber)
+    return;
+  FPageNumber = Value;
+  if (FPdf && FPdf->GetActive() && !IsDesigning() && !IsLoading())
+    ReloadPage();
+}
+
+void TFPdfView::SetOptions(TRenderOptions Value) {
+  if (Value == FOptions)
+    return;
+  FOptions = Value;
+  Repaint();
+}
+
+void TFPdfView::SetRotation(TRotation Value) {
+  if (Value == FRotation)
+    return;
+  FRotation = Value;
+  Repaint();
+}
+
+Fmx::UnicodeString TFPdfView::GetAbout() const { return u"Velmont PDFium components, version 6.2"; }
+
+void TFPdfView::SetAbout(const Fmx::UnicodeString&) {}
+
+FPDF_FORMHANDLE TFPdfView::GetFormHandle() const { return FPdf ? FPdf->GetFormHandle() : nullptr; }
+
+void TFPdfView::CheckActive() {
+  if (!IsDesigning())
+    Check(GetActive(),
+          u"Cannot perform this operation on an inactive " + GetName() + u" component");
+}
+
+void TFPdfView::CheckInactive() {
+  if (!IsDesigning())
+    Check(!GetActive(),
+          u"Cannot perform this operation on an active " + GetName() + u" component");
+}
+
+void TFPdfView::CheckFindActive() {
+  CheckActive();
+  Check(FFind != nullptr, u"Uninitialized search");
+}
+
+void TFPdfView::ReloadPage() {
+  UnloadPage();
+  Check(FPdf != nullptr, u"Pdf property not set");
+  FPdf->CheckActive();
+  if (FPageNumber != 0) {
+    FPage = FPDF_LoadPage(FPdf->GetDocument(), FPageNumber - 1);
+    Detail::RethrowCallbackException();
+    std::string Digits = std::to_string(FPageNumber);
+    CheckPdf(FPage != nullptr, u"Cannot open page " + Fmx::UnicodeString(Digits.begin(), Digits.end()));
+    if (FPDF_FORMHANDLE Form = GetFormHandle()) {
+      FORM_OnAfterLoadPage(FPage, Form);
+      FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_OPEN);
+      Detail::RethrowCallbackException();
+    }
+  }
+  if (FOnPageChange)
+    FOnPageChange(this);
+  else
+    Repaint();
+}
+
+void TFPdfView::UnloadPage() {
+  UnloadTextPage();
+  if (FPage) {
+    if (FPDF_FORMHANDLE Form = GetFormHandle()) {
+      FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_CLOSE);
+      FORM_OnBeforeClosePage(FPage, Form);
+    }
+    FPDF_ClosePage(FPage);
+    FPage = nullptr;
+  }
+}
+
+void TFPdfView::LoadTextPage() {
+  CheckActive();
+  if (!FTextPage) {
+    FTextPage = FPDFText_LoadPage(FPage);
+    CheckPdf(FTextPage != nullptr, u"Cannot open text page");
+  }
+}
+
+void TFPdfView::UnloadTextPage() {
+  UnloadFind();
+  if (FTextPage) {
+    FPDFText_ClosePage(FTextPage);
+    FTextPage = nullptr;
+  }
+}
+
+void TFPdfView::ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Options,
+                           int32_t StartIndex) {
+  UnloadFind();
+  LoadTextPage();
+  FFind = FPDFText_FindStart(FTextPage, reinterpret_cast<FPDF_WIDESTRING>(Text.c_str()),
+                             static_cast<unsigned long>(EncodeSearchOptions(Options)), StartIndex);
+  CheckPdf(FFind != nullptr, u"Cannot start find");
+}
+
+void TFPdfView::UnloadFind() {
+  if (FFind) {
+    FPDFText_FindClose(FFind);
+    FFind = nullptr;
+  }
+}
+
+} // namespace Velmont::FireMonkey::PDFium

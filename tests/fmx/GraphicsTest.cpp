@@ -1,0 +1,146 @@
+#include <Fmx/Graphics.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace Fmx;
+namespace fs = std::filesystem;
+
+namespace {
+
+const TAlphaColor Colors[] = {0xFF102030, 0x80FF0000, 0x00000000, 0x01020304,
+                              0xFFFFFFFF, 0x7F00FF00, 0xC00000FF, 0x40ABCDEF};
+
+// 4 x 2 pixels of distinct colours with distinct alpha.
+void Paint(TBitmap& Bitmap) {
+  TBitmapData Data;
+  ASSERT_TRUE(Bitmap.Map(TMapAccess::Write, Data));
+  for (int I = 0; I < 8; ++I)
+    Data.SetPixel(I % 4, I / 4, Colors[I]);
+  Bitmap.Unmap(Data);
+}
+
+void ExpectPainted(TBitmap& Bitmap) {
+  ASSERT_EQ(Bitmap.GetWidth(), 4);
+  ASSERT_EQ(Bitmap.GetHeight(), 2);
+  EXPECT_EQ(Bitmap.GetPixelFormat(), TPixelFormat::RGBA);
+  TBitmapData Data;
+  ASSERT_TRUE(Bitmap.Map(TMapAccess::Read, Data));
+  for (int I = 0; I < 8; ++I) {
+    // Check the bytes themselves, not only the label's reading of them.
+    auto* Pixel = static_cast<const uint8_t*>(Data.GetScanline(I / 4)) + I % 4 * 4;
+    TAlphaColor Color = Colors[I];
+    EXPECT_EQ(Pixel[0], Color >> 16 & 0xFF) << I;
+    EXPECT_EQ(Pixel[1], Color >> 8 & 0xFF) << I;
+    EXPECT_EQ(Pixel[2], Color & 0xFF) << I;
+    EXPECT_EQ(Pixel[3], Color >> 24) << I;
+  }
+  Bitmap.Unmap(Data);
+}
+
+class FmxGraphics : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Dir = fs::temp_directory_path() / ("fmx-graphics-" + std::to_string(::getpid()));
+    fs::create_directories(Dir);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+  UnicodeString PathOf(const std::string& Name) const { return FromUtf8((Dir / Name).string()); }
+
+  fs::path Dir;
+};
+
+TEST_F(FmxGraphics, NewBitmapsAreRgbaAndSizingClearsThem) {
+  TBitmap Empty;
+  TBitmapData Data;
+  EXPECT_TRUE(Empty.IsEmpty());
+  EXPECT_EQ(Empty.GetPixelFormat(), TPixelFormat::RGBA);
+  EXPECT_FALSE(Empty.Map(TMapAccess::Read, Data));
+
+  TBitmap Bitmap(3, 2);
+  Bitmap.Clear(TAlphaColors::Red);
+  Bitmap.SetSize(5, 2);
+  ASSERT_TRUE(Bitmap.Map(TMapAccess::ReadWrite, Data));
+  EXPECT_EQ(Data.Width, 5);
+  EXPECT_EQ(Data.Height, 2);
+  EXPECT_EQ(Data.Pitch, 20);
+  EXPECT_EQ(Data.GetScanline(1), static_cast<uint8_t*>(Data.GetScanline(0)) + 20);
+  for (int Y = 0; Y < 2; ++Y)
+    for (int X = 0; X < 5; ++X)
+      EXPECT_EQ(Data.GetPixel(X, Y), 0u);
+  Bitmap.Unmap(Data);
+  Bitmap.SetSize(0, 7);
+  EXPECT_TRUE(Bitmap.IsEmpty());
+  EXPECT_THROW(Bitmap.SetSize(1 << 16, 1 << 16), EBitmapSizeTooBig);
+}
+
+TEST_F(FmxGraphics, PixelsFollowTheByteOrderLabel) {
+  TBitmap Bitmap(1, 1);
+  Bitmap.SetPixelFormat(TPixelFormat::BGRA);
+  Bitmap.Clear(0x80102030);
+  TBitmapData Data;
+  ASSERT_TRUE(Bitmap.Map(TMapAccess::Read, Data));
+  auto* Bytes = static_cast<const uint8_t*>(Data.GetScanline(0));
+  EXPECT_EQ((std::vector<uint8_t>(Bytes, Bytes + 4)),
+            (std::vector<uint8_t>{0x30, 0x20, 0x10, 0x80}));
+  Bitmap.Unmap(Data);
+  // Relabelling converts nothing.
+  Bitmap.SetPixelFormat(TPixelFormat::RGBA);
+  ASSERT_TRUE(Bitmap.Map(TMapAccess::Read, Data));
+  EXPECT_EQ(Data.GetPixel(0, 0), 0x80302010u);
+  Bitmap.Unmap(Data);
+}
+
+TEST_F(FmxGraphics, PngKeepsTrueColoursWhateverTheByteOrder) {
+  for (TPixelFormat Format : {TPixelFormat::RGBA, TPixelFormat::BGRA}) {
+    TBitmap Bitmap(4, 2);
+    Bitmap.SetPixelFormat(Format);
+    Paint(Bitmap);
+    Bitmap.SaveToFile(PathOf("colours.png"));
+    TBitmap Loaded;
+    Loaded.LoadFromFile(PathOf("colours.png"));
+    ExpectPainted(Loaded);
+  }
+}
+
+TEST_F(FmxGraphics, PngStreamsFromTheCurrentPosition) {
+  TBitmap Bitmap(4, 2);
+  Paint(Bitmap);
+  TMemoryStream Stream;
+  Stream.WriteBuffer("head", 4);
+  Bitmap.SaveToStream(Stream);
+  Stream.SetPosition(4);
+  TBitmap Loaded;
+  Loaded.LoadFromStream(Stream);
+  ExpectPainted(Loaded);
+}
+
+TEST_F(FmxGraphics, BadPngRaisesAndKeepsTheBitmap) {
+  TBitmap Bitmap(2, 2);
+  TMemoryStream Junk;
+  Junk.WriteBuffer("not a png at all", 16);
+  Junk.SaveToFile(PathOf("junk.png"));
+  try {
+    Bitmap.LoadFromFile(PathOf("junk.png"));
+    FAIL();
+  } catch (const EBitmapLoadingFailed& E) {
+    EXPECT_EQ(E.Message().rfind(u"Loading bitmap failed (" + PathOf("junk.png") + u"): ", 0), 0u)
+        << E.what();
+  }
+  Junk.SetPosition(0);
+  EXPECT_THROW(Bitmap.LoadFromStream(Junk), EBitmapLoadingFailed);
+  EXPECT_EQ(Bitmap.GetWidth(), 2);
+  EXPECT_THROW(Bitmap.LoadFromFile(PathOf("missing.png")), EFOpenError);
+  EXPECT_THROW(TBitmap().SaveToStream(Junk), EBitmapSavingFailed);
+
+  // A PNG cut short.
+  TMemoryStream Png;
+  Bitmap.SaveToStream(Png);
+  Png.SetSize(Png.GetSize() - 20);
+  Png.SetPosition(0);
+  EXPECT_THROW(Bitmap.LoadFromStream(Png), EBitmapLoadingFailed);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include <Velmont.FireMonkey.PDFium.hpp>
+
+#include <Fmx/Platform.hpp>
+#include <Fmx/StoredForms.hpp>
+
+#include "support/EngineErrorOverride.hpp"
+#include "support/PdfWriter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Velmont::FireMonkey::PDFium;
+
+namespace {
+
+Fmx::UnicodeString ErrorOf(const std::function<void()>& Action) {
+  try {
+    Action();
+  } catch (const EPdfError& Error) {
+    return Error.Message();
+  }
+  return u"<nothing raised>";
+}
+
+class Binding : public ::testing::Test {
+protected:
+  Binding() {
+    Pdf->SetName(u"Pdf1");
+    Pdf->SetFileName(Fmx::FromUtf8(File.string()));
+    View->SetName(u"View1");
+  }
+
+  TestSupport::TempDir Dir;
+  std::filesystem::path File = Dir.Write("three.pdf", TestSupport::MakeNumberedDocument(3));
+  Fmx::TComponent Form{nullptr};
+  TFPdf* Pdf = new TFPdf(&Form);
+  TFPdfView* View = new TFPdfView(&Form);
+};
+
+class ScreenService : public Fmx::IFMXScreenService {
+public:
+  float GetScreenScale() override { return 2.0f; }
+};
+
+} // namespace
+
+TEST_F(Binding, AFreshViewHasItsDefaults) {
+  EXPECT_EQ(View->GetPageNumber(), 1);
+  EXPECT_EQ(View->GetColor(), 0xFFFFFFFFu);
+  EXPECT_EQ(View->GetOptions(), TRenderOptions{reLcd});
+  EXPECT_EQ(View->GetRotation(), ro0);
+  EXPECT_FALSE(View->GetActive());
+  EXPECT_EQ(View->GetPdf(), nullptr);
+  EXPECT_EQ(View->GetFormHandle(), nullptr);
+  EXPECT_FLOAT_EQ(View->GetScreenScale(), 1.0f);
+  EXPECT_TRUE(View->GetCanFocus());
+
+  auto Screen = std::make_shared<ScreenService>();
+  Fmx::TPlatformServices::Current().AddPlatformService<Fmx::IFMXScreenService>(Screen);
+  TFPdfView Scaled(nullptr);
+  Fmx::TPlatformServices::Current().RemovePlatformService<Fmx::IFMXScreenService>();
+  EXPECT_FLOAT_EQ(Scaled.GetScreenScale(), 2.0f);
+}
+
+TEST_F(Binding, ActivatingAnUnboundViewDoesNothing) {
+  View->SetActive(true);
+  EXPECT_FALSE(View->GetActive());
+  EXPECT_EQ(ErrorOf([&] { View->ReloadPage(); }), u"Pdf property not set");
+}
+
+TEST_F(Binding, ActivatingABoundViewOpensTheDocumentFirst) {
+  View->SetPdf(Pdf);
+  View->SetPageNumber(2);
+  View->SetActive(true);
+  EXPECT_TRUE(Pdf->GetActive());
+  EXPECT_TRUE(View->GetActive());
+  EXPECT_NE(View->GetPage(), nullptr);
+  // The view's page is its own.
+  EXPECT_EQ(Pdf->GetPage(), nullptr);
+
+  EXPECT_EQ(ErrorOf([&] { View->SetPdf(nullptr); }),
+            u"Cannot perform this operation on an active View1 component");
+  EXPECT_EQ(View->GetPdf(), Pdf);
+}
+
+TEST_F(Binding, PageNumberZeroAndOutsideTheDocument) {
+  TestSupport::ScopedLastError NoEngineReason(0);
+  View->SetPdf(Pdf);
+  View->SetPageNumber(0);
+  EXPECT_EQ(ErrorOf([&] { View->SetActive(true); }), u"Incorrect page number");
+  EXPECT_TRUE(Pdf->GetActive());
+  // With the document open, a page number change reloads even an inactive view.
+  EXPECT_EQ(ErrorOf([&] { View->SetPageNumber(4); }), u"Cannot open page 4");
+  EXPECT_FALSE(View->GetActive());
+  View->SetPageNumber(2);
+  EXPECT_TRUE(View->GetActive());
+}
+
+TEST_F(Binding, PageChangesAreAnnouncedOncePerChange) {
+  int Changes = 0;
+  View->SetOnPageChange([&](Fmx::TObject* Sender) {
+    EXPECT_EQ(Sender, View);
+    ++Changes;
+  });
+  View->SetPdf(Pdf);
+  View->SetActive(true);
+  EXPECT_EQ(Changes, 1);
+  View->SetPageNumber(3);
+  View->SetPageNumber(3);
+  EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(Binding, ClosingTheDocumentDeactivatesEveryView) {
+  auto* Second = new TFPdfView(&Form);
+  View->SetPdf(Pdf);
+  Second->SetPdf(Pdf);
+  View->SetActive(true);
+  Second->SetActive(true);
+  Pdf->SetActive(false);
+  EXPECT_FALSE(View->GetActive());
+  EXPECT_FALSE(Second->GetActive());
+  Pdf->SetActive(true);
+  EXPECT_FALSE(View->GetActive());
+  EXPECT_FALSE(Second->GetActive());
+}
+
+TEST_F(Binding, DestroyingAViewLeavesTheList) {
+  View->SetPdf(Pdf);
+  View->SetPdf(Pdf);
+  View->SetActive(true);
+  delete View;
+  // Closing walks the list: a destroyed view must not be in it.
+  Pdf->SetActive(false);
+  EXPECT_FALSE(Pdf->GetActive());
+}
+
+TEST_F(Binding, DestroyingTheDocumentComponentUnbindsItsViews) {
+  auto* Other = new TFPdfView(nullptr);
+  std::unique_ptr<TFPdfView> Guard(Other);
+  View->SetPdf(Pdf);
+  Other->SetPdf(Pdf);
+  View->SetActive(true);
+  Other->SetActive(true);
+  delete Pdf;
+  EXPECT_EQ(View->GetPdf(), nullptr);
+  EXPECT_FALSE(View->GetActive());
+  EXPECT_EQ(Other->GetPdf(), nullptr);
+  EXPECT_FALSE(Other->GetActive());
+}
+
+TEST_F(Binding, AViewAndItsDocumentReadFromOneFormInEitherOrder) {
+  std::string Path = File.string();
+  std::string PdfText = "  object Pdf9: TFPdf\n    FileName = '" + Path + "'\n  end\n";
+  std::string ViewText =
+      "  object View9: TFPdfView\n    Active = True\n    PageNumber = 2\n    Pdf = Pdf9\n  end\n";
+  for (const std::string& Inner : {PdfText + ViewText, ViewText + PdfText}) {
+    Fmx::TComponent Host(nullptr);
+    Fmx::ReadComponentText("object Host: TComponent\n" + Inner + "end\n", &Host);
+    TFPdfView* ReadView = nullptr;
+    for (int I = 0; I < Host.GetComponentCount(); ++I)
+      if (auto* Found = dynamic_cast<TFPdfView*>(Host.GetComponent(I)))
+        ReadView = Found;
+    ASSERT_NE(ReadView, nullptr);
+    ASSERT_NE(ReadView->GetPdf(), nullptr);
+    EXPECT_TRUE(ReadView->GetPdf()->GetActive());
+    EXPECT_TRUE(ReadView->GetActive());
+    EXPECT_EQ(ReadView->GetPageNumber(), 2);
+  }
+}
+
+TEST_F(Binding, DesigningViewsOnlyStoreAndPassTheirGuards) {
+  View->SetDesigning(true);
+  View->SetPdf(Pdf);
+  View->SetActive(true);
+  EXPECT_TRUE(View->GetActive());
+  EXPECT_FALSE(Pdf->GetActive());
+  EXPECT_NO_THROW(View->CheckActive());
+  EXPECT_NO_THROW(View->CheckInactive());
+}
