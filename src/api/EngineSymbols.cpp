@@ -20,8 +20,6 @@ void* EngineHandle() noexcept {
 
 } // namespace
 
-void* FindEngineSymbol(const char* Name) noexcept {
-  return dlsym(EngineHandle(), Name);
-}
+void* FindEngineSymbol(const char* Name) noexcept { return dlsym(EngineHandle(), Name); }
 
 } // namespace Velmont::FireMonkey::PDFium::Detail

@@ -8,11 +8,13 @@ namespace Velmont::FireMonkey::PDFium {
 int FPDFText_GetTextRenderMode(FPDF_TEXTPAGE text_page, int index) {
   static const auto Engine = Detail::FindEngineFunction<decltype(&FPDFText_GetTextRenderMode)>(
       "FPDFText_GetTextRenderMode");
-  if (Engine) return Engine(text_page, index);
+  if (Engine)
+    return Engine(text_page, index);
   // Newer builds keep the mode on the text object only.
   static const auto GetTextObject =
       Detail::FindEngineFunction<Detail::FPDFText_GetTextObjectFunction>("FPDFText_GetTextObject");
-  if (!GetTextObject) return FPDF_TEXTRENDERMODE_UNKNOWN;
+  if (!GetTextObject)
+    return FPDF_TEXTRENDERMODE_UNKNOWN;
   return FPDFTextObj_GetTextRenderMode(GetTextObject(text_page, index));
 }
 

@@ -5,6 +5,7 @@
 #include <Fmx/StoredForms.hpp>
 
 #include "engine/CallbackExceptions.hpp"
+#include "engine/Checks.hpp"
 #include "engine/UnsupportedFeatures.hpp"
 
 #include <cstring>
@@ -16,11 +17,6 @@ namespace Velmont::FireMonkey::PDFium {
 namespace {
 
 const Fmx::UnicodeString CannotLoadDocument = u"Cannot load PDF document";
-
-Fmx::UnicodeString Decimal(int32_t Value) {
-  std::string Digits = std::to_string(Value);
-  return Fmx::UnicodeString(Digits.begin(), Digits.end());
-}
 
 const bool Registered = Fmx::RegisterClass<TFPdf>("TFPdf");
 
@@ -45,20 +41,23 @@ TFPdf::~TFPdf() {
 
 void TFPdf::PublishProperties(Fmx::TPropertyList& Properties) {
   Fmx::TComponent::PublishProperties(Properties);
-  Properties.Boolean("Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); },
-                     false);
-  Properties.String("FileName", [this] { return FFileName; },
-                    [this](const Fmx::UnicodeString& V) { SetFileName(V); }, u"");
+  Properties.Boolean(
+      "Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); }, false);
+  Properties.String(
+      "FileName", [this] { return FFileName; },
+      [this](const Fmx::UnicodeString& V) { SetFileName(V); }, u"");
   // A document password does not belong in a form file in the clear: it is
   // read from older forms but never written.
   Properties
-      .String("Password", [this] { return FPassword; },
-              [this](const Fmx::UnicodeString& V) { SetPassword(V); }, u"")
+      .String(
+          "Password", [this] { return FPassword; },
+          [this](const Fmx::UnicodeString& V) { SetPassword(V); }, u"")
       .NeverStored();
-  Properties.Integer("PageNumber", [this] { return FPageNumber; },
-                     [this](int64_t V) { SetPageNumber(static_cast<int32_t>(V)); }, 0);
-  Properties.Boolean("FormFill", [this] { return FFormFill; }, [this](bool V) { SetFormFill(V); },
-                     true);
+  Properties.Integer(
+      "PageNumber", [this] { return FPageNumber; },
+      [this](int64_t V) { SetPageNumber(static_cast<int32_t>(V)); }, 0);
+  Properties.Boolean(
+      "FormFill", [this] { return FFormFill; }, [this](bool V) { SetFormFill(V); }, true);
 }
 
 void TFPdf::Loaded() {
@@ -75,19 +74,18 @@ void TFPdf::Loaded() {
 
 void TFPdf::CheckActive() {
   if (!IsDesigning())
-    Check(GetActive(),
-          u"Cannot perform this operation on an inactive " + GetName() + u" component");
+    Detail::CheckComponentActive(GetActive(), GetName());
 }
 
 void TFPdf::CheckInactive() {
   if (!IsDesigning())
-    Check(!GetActive(),
-          u"Cannot perform this operation on an active " + GetName() + u" component");
+    Detail::CheckComponentInactive(GetActive(), GetName());
 }
 
 void TFPdf::CheckPageActive() {
   CheckActive();
-  Check(FPage != nullptr, u"Cannot perform this operation on an inactive page");
+  if (!FPage)
+    Detail::RaiseError(u"Cannot perform this operation on an inactive page");
 }
 
 bool TFPdf::GetActive() { return IsDesigning() ? FActive : FDocument != nullptr; }
@@ -158,11 +156,13 @@ void TFPdf::LoadDocument() {
   BeginOpening();
   // A NUL inside the name would silently open a different, shorter path.
   bool NameIsPlain = FFileName.find(u'\0') == Fmx::UnicodeString::npos;
-  Check(NameIsPlain, CannotLoadDocument + u" " + FFileName);
+  if (!NameIsPlain)
+    Detail::RaiseError(CannotLoadDocument + u" " + FFileName);
   FDocument = FPDF_LoadDocument(Fmx::ToUtf8(FFileName).c_str(), Fmx::ToUtf8(FPassword).c_str());
   if (!FDocument)
     Detail::RethrowCallbackException();
-  CheckPdf(FDocument != nullptr, CannotLoadDocument + u" " + FFileName);
+  if (!FDocument)
+    Detail::RaisePdfError(CannotLoadDocument + u" " + FFileName);
   FinishOpening(true);
 }
 
@@ -248,7 +248,8 @@ void TFPdf::ReloadPage() {
   if (FPageNumber != 0) {
     FPage = FPDF_LoadPage(FDocument, FPageNumber - 1);
     Detail::RethrowCallbackException();
-    CheckPdf(FPage != nullptr, u"Cannot open page " + Decimal(FPageNumber));
+    if (!FPage)
+      Detail::RaiseCannotOpenPage(FPageNumber);
   }
   if (FOnPageChange)
     FOnPageChange(this);

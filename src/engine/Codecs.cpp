@@ -12,7 +12,8 @@ template <typename TSet, typename E, size_t N>
 int32_t EncodeBits(TSet Members, const std::array<int32_t, N>& Flags) {
   int32_t Result = 0;
   for (size_t I = 0; I < N; ++I)
-    if (Members.Contains(static_cast<E>(I))) Result |= Flags[I];
+    if (Members.Contains(static_cast<E>(I)))
+      Result |= Flags[I];
   return Result;
 }
 
@@ -120,9 +121,7 @@ TPdfAnnotationSubtype DecodeAnnotationSubtype(int32_t Subtype) {
              : anUnknown;
 }
 
-int32_t EncodeAnnotationSubtype(TPdfAnnotationSubtype Subtype) {
-  return Subtype;
-}
+int32_t EncodeAnnotationSubtype(TPdfAnnotationSubtype Subtype) { return Subtype; }
 
 TPdfAnnotationFlags DecodeAnnotationFlags(int32_t Flags) {
   return TPdfAnnotationFlags::FromInt(static_cast<uint16_t>(Flags & AnnotationFlagMask));
@@ -137,7 +136,8 @@ int32_t EncodeAnnotationFlags(TPdfAnnotationFlags Flags) {
 // new framework bitmap.
 int32_t EncodeRenderOptions(TRenderOptions Options) {
   int32_t Result = EncodeBits<TRenderOptions, TRenderOption>(Options, RenderFlags);
-  if (!Options.Contains(reReverseByteOrder)) Result |= ReverseByteOrderFlag;
+  if (!Options.Contains(reReverseByteOrder))
+    Result |= ReverseByteOrderFlag;
   return Result;
 }
 
@@ -190,7 +190,8 @@ TPdfFormFieldType DecodeFormFieldType(int32_t FieldType) {
 TPdfFormFieldFlags DecodeFormFieldFlags(int32_t Flags) {
   TPdfFormFieldFlags Result;
   for (size_t I = 0; I < FormFieldFlagBits.size(); ++I)
-    if (Flags & FormFieldFlagBits[I]) Result << static_cast<TPdfFormFieldFlag>(I);
+    if (Flags & FormFieldFlagBits[I])
+      Result << static_cast<TPdfFormFieldFlag>(I);
   return Result;
 }
 

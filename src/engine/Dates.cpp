@@ -10,7 +10,8 @@ namespace {
 bool ReadNumber(const Fmx::UnicodeString& Text, size_t Position, size_t Count, int32_t& Value) {
   Value = 0;
   for (size_t I = Position; I < Position + Count; ++I) {
-    if (!IsDigit(Text[I])) return false;
+    if (!IsDigit(Text[I]))
+      return false;
     Value = Value * 10 + ToDigit(Text[I]);
   }
   return true;
@@ -19,7 +20,8 @@ bool ReadNumber(const Fmx::UnicodeString& Text, size_t Position, size_t Count, i
 } // namespace
 
 bool DecodeDate(const Fmx::UnicodeString& DateText, Fmx::TDateTime& DateTime, int32_t& Bias) {
-  if (DateText.size() != 23 || DateText[0] != u'D' || DateText[1] != u':') return false;
+  if (DateText.size() != 23 || DateText[0] != u'D' || DateText[1] != u':')
+    return false;
 
   int32_t Year, Month, Day, Hour, Minute, Second;
   if (!ReadNumber(DateText, 2, 4, Year) || !ReadNumber(DateText, 6, 2, Month) ||
@@ -39,7 +41,8 @@ bool DecodeDate(const Fmx::UnicodeString& DateText, Fmx::TDateTime& DateTime, in
   }
 
   const char16_t Zone = DateText[16];
-  if (Zone != u'+' && Zone != u'-' && Zone != u'Z') return false;
+  if (Zone != u'+' && Zone != u'-' && Zone != u'Z')
+    return false;
 
   int32_t OffsetHours, OffsetMinutes;
   if (!ReadNumber(DateText, 17, 2, OffsetHours) || DateText[19] != u'\'' || OffsetHours > 23)

@@ -33,9 +33,7 @@ std::string Unqualified(const std::string& Name) {
   return Name.substr(Start);
 }
 
-char16_t Lower(char16_t C) {
-  return C >= u'A' && C <= u'Z' ? static_cast<char16_t>(C + 32) : C;
-}
+char16_t Lower(char16_t C) { return C >= u'A' && C <= u'Z' ? static_cast<char16_t>(C + 32) : C; }
 
 bool SameText(const UnicodeString& A, const UnicodeString& B) {
   return A.size() == B.size() &&
@@ -48,7 +46,8 @@ bool IsIdentStart(char16_t C) {
 }
 
 bool IsValidIdent(const UnicodeString& Name) {
-  if (Name.empty() || !IsIdentStart(Name[0])) return false;
+  if (Name.empty() || !IsIdentStart(Name[0]))
+    return false;
   return std::all_of(Name.begin() + 1, Name.end(),
                      [](char16_t C) { return IsIdentStart(C) || (C >= u'0' && C <= u'9'); });
 }
@@ -65,12 +64,11 @@ bool Contains(const std::vector<TComponent*>& List, TComponent* Item) {
 
 TObject::~TObject() = default;
 
-std::string TObject::ClassName() const {
-  return Unqualified(Demangle(typeid(*this).name()));
-}
+std::string TObject::ClassName() const { return Unqualified(Demangle(typeid(*this).name())); }
 
 TComponent::TComponent(TComponent* Owner) {
-  if (Owner) Owner->InsertComponent(this);
+  if (Owner)
+    Owner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
@@ -79,7 +77,8 @@ TComponent::~TComponent() {
 }
 
 void TComponent::NotifyDestruction() {
-  if (FDestructionNotified) return;
+  if (FDestructionNotified)
+    return;
   FDestructionNotified = true;
   Destroying();
   // Unlink before telling, so that a listener that frees something or links
@@ -89,11 +88,13 @@ void TComponent::NotifyDestruction() {
     Unlink(Listener);
     Listener->Notification(this, opRemove);
   }
-  if (FOwner) FOwner->RemoveComponent(this);
+  if (FOwner)
+    FOwner->RemoveComponent(this);
 }
 
 void TComponent::Destroying() {
-  if (FComponentState.Contains(csDestroying)) return;
+  if (FComponentState.Contains(csDestroying))
+    return;
   FComponentState << csDestroying;
   for (TComponent* Component : FComponents)
     Component->Destroying();
@@ -106,24 +107,29 @@ TComponent* TComponent::GetComponent(int Index) const {
 }
 
 TComponent* TComponent::FindComponent(const UnicodeString& Name) const {
-  if (Name.empty()) return nullptr;
+  if (Name.empty())
+    return nullptr;
   for (TComponent* Component : FComponents)
-    if (SameText(Component->FName, Name)) return Component;
+    if (SameText(Component->FName, Name))
+      return Component;
   return nullptr;
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const UnicodeString& NewName) const {
-  if (NewName.empty()) return;
+  if (NewName.empty())
+    return;
   TComponent* Existing = FindComponent(NewName);
   if (Existing && Existing != AComponent)
     throw EComponentError(u"A component named " + NewName + u" already exists");
 }
 
 void TComponent::SetName(const UnicodeString& NewName) {
-  if (NewName == FName) return;
+  if (NewName == FName)
+    return;
   if (!NewName.empty() && !IsValidIdent(NewName))
     throw EComponentError(u"'" + NewName + u"' is not a valid component name");
-  if (FOwner) FOwner->ValidateRename(this, NewName);
+  if (FOwner)
+    FOwner->ValidateRename(this, NewName);
   FName = NewName;
 }
 
@@ -134,17 +140,11 @@ void TComponent::SetDesigning(bool Value, bool IncludeSubComponents) {
       Component->SetDesigning(Value, true);
 }
 
-void TComponent::SetLoading(bool Value) {
-  SetState(csLoading, Value);
-}
+void TComponent::SetLoading(bool Value) { SetState(csLoading, Value); }
 
-void TComponent::SetReading(bool Value) {
-  SetState(csReading, Value);
-}
+void TComponent::SetReading(bool Value) { SetState(csReading, Value); }
 
-void TComponent::SetWriting(bool Value) {
-  SetState(csWriting, Value);
-}
+void TComponent::SetWriting(bool Value) { SetState(csWriting, Value); }
 
 void TComponent::SetState(TComponentStateItem Item, bool Value) {
   if (Value)
@@ -153,12 +153,11 @@ void TComponent::SetState(TComponentStateItem Item, bool Value) {
     FComponentState >> Item;
 }
 
-void TComponent::Loaded() {
-  SetState(csLoading, false);
-}
+void TComponent::Loaded() { SetState(csLoading, false); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  if (Operation == opRemove && AComponent)
+    RemoveFreeNotification(AComponent);
   // A listener may free or insert components while it is told; walk from the
   // end and keep the index inside the list.
   for (size_t I = FComponents.size(); I > 0;) {
@@ -178,7 +177,8 @@ void TComponent::FreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-  if (AComponent) Unlink(AComponent);
+  if (AComponent)
+    Unlink(AComponent);
 }
 
 void TComponent::Unlink(TComponent* AComponent) {
@@ -187,17 +187,21 @@ void TComponent::Unlink(TComponent* AComponent) {
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
-  if (!AComponent || AComponent->FOwner == this) return;
+  if (!AComponent || AComponent->FOwner == this)
+    return;
   ValidateRename(nullptr, AComponent->FName);
-  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  if (AComponent->FOwner)
+    AComponent->FOwner->RemoveComponent(AComponent);
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
-  if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
+  if (FComponentState.Contains(csDesigning))
+    AComponent->SetDesigning(true);
   Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-  if (!AComponent || AComponent->FOwner != this) return;
+  if (!AComponent || AComponent->FOwner != this)
+    return;
   Notification(AComponent, opRemove);
   Erase(FComponents, AComponent);
   AComponent->FOwner = nullptr;

@@ -10,12 +10,8 @@ namespace Fmx {
 namespace {
 
 // Offsets of red and blue inside a pixel; green and alpha never move.
-int RedOffset(TPixelFormat Format) {
-  return Format == TPixelFormat::BGRA ? 2 : 0;
-}
-int BlueOffset(TPixelFormat Format) {
-  return Format == TPixelFormat::BGRA ? 0 : 2;
-}
+int RedOffset(TPixelFormat Format) { return Format == TPixelFormat::BGRA ? 2 : 0; }
+int BlueOffset(TPixelFormat Format) { return Format == TPixelFormat::BGRA ? 0 : 2; }
 
 void CheckSize(int Width, int Height) {
   // Pitch and offsets are int; keep every byte addressable through them.
@@ -69,12 +65,11 @@ void TBitmapData::SetPixel(int X, int Y, TAlphaColor Color) {
   Pixel[3] = static_cast<uint8_t>(Color >> 24);
 }
 
-TBitmap::TBitmap(int Width, int Height) {
-  SetSize(Width, Height);
-}
+TBitmap::TBitmap(int Width, int Height) { SetSize(Width, Height); }
 
 void TBitmap::SetSize(int Width, int Height) {
-  if (Width < 1 || Height < 1) Width = Height = 0;
+  if (Width < 1 || Height < 1)
+    Width = Height = 0;
   CheckSize(Width, Height);
   std::vector<uint8_t> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
   FPixels.swap(Pixels);
@@ -83,7 +78,8 @@ void TBitmap::SetSize(int Width, int Height) {
 }
 
 bool TBitmap::Map(TMapAccess, TBitmapData& Data) {
-  if (IsEmpty()) return false;
+  if (IsEmpty())
+    return false;
   Data.Width = FWidth;
   Data.Height = FHeight;
   Data.Pitch = FWidth * 4;
@@ -92,13 +88,12 @@ bool TBitmap::Map(TMapAccess, TBitmapData& Data) {
   return true;
 }
 
-void TBitmap::Unmap(TBitmapData& Data) {
-  Data = TBitmapData();
-}
+void TBitmap::Unmap(TBitmapData& Data) { Data = TBitmapData(); }
 
 void TBitmap::Clear(TAlphaColor Color) {
   TBitmapData Data;
-  if (!Map(TMapAccess::Write, Data)) return;
+  if (!Map(TMapAccess::Write, Data))
+    return;
   for (int X = 0; X < FWidth; ++X)
     Data.SetPixel(X, 0, Color);
   for (int Y = 1; Y < FHeight; ++Y)
@@ -107,7 +102,8 @@ void TBitmap::Clear(TAlphaColor Color) {
 }
 
 void TBitmap::SaveToStream(TStream& Stream) const {
-  if (IsEmpty()) throw EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
+  if (IsEmpty())
+    throw EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
   TPngImage Image;
   Image->width = static_cast<png_uint_32>(FWidth);
   Image->height = static_cast<png_uint_32>(FHeight);
@@ -121,9 +117,7 @@ void TBitmap::SaveToStream(TStream& Stream) const {
   Stream.WriteBuffer(Png.data(), static_cast<int64_t>(Size));
 }
 
-void TBitmap::LoadFromStream(TStream& Stream) {
-  DecodePng(ReadRest(Stream), u"");
-}
+void TBitmap::LoadFromStream(TStream& Stream) { DecodePng(ReadRest(Stream), u""); }
 
 void TBitmap::SaveToFile(const UnicodeString& FileName) const {
   TFileStream File(FileName, fmCreate);

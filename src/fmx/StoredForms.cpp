@@ -12,9 +12,7 @@ namespace Fmx {
 
 namespace {
 
-char Lower(char C) {
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C;
-}
+char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; }
 
 bool SameText(const std::string& A, const std::string& B) {
   return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(),
@@ -28,39 +26,43 @@ struct TCaseInsensitiveLess {
   }
 };
 
-[[noreturn]] void InvalidValue() {
-  throw EReadError(u"Invalid property value");
-}
+[[noreturn]] void InvalidValue() { throw EReadError(u"Invalid property value"); }
 
 // ---------------------------------------------------------------- values
 
 std::string QuoteString(const UnicodeString& Value) {
-  if (Value.empty()) return "''";
+  if (Value.empty())
+    return "''";
   // Printable ASCII stays quoted; every other code unit is a #N escape, which
   // keeps control characters and lone surrogates exact.
   std::string Out;
   bool Quoted = false;
   for (char16_t C : Value) {
     bool Printable = C >= 32 && C <= 126;
-    if (Printable != Quoted) Out += '\'';
+    if (Printable != Quoted)
+      Out += '\'';
     Quoted = Printable;
     if (Printable)
       Out += C == u'\'' ? "''" : std::string(1, static_cast<char>(C));
     else
       Out += '#' + std::to_string(static_cast<unsigned>(C));
   }
-  if (Quoted) Out += '\'';
+  if (Quoted)
+    Out += '\'';
   return Out;
 }
 
 std::string FloatToText(double Value) {
-  if (std::isnan(Value)) return "NAN";
-  if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
+  if (std::isnan(Value))
+    return "NAN";
+  if (std::isinf(Value))
+    return Value < 0 ? "-INF" : "INF";
   std::array<char, 64> Buffer{};
   auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
   std::string Text(Buffer.data(), Result.ptr);
   // Keep it a float in the text, so that -0 survives.
-  if (Text.find_first_of(".e") == std::string::npos) Text += ".0";
+  if (Text.find_first_of(".e") == std::string::npos)
+    Text += ".0";
   return Text;
 }
 
@@ -75,7 +77,8 @@ constexpr std::pair<const char*, TAlphaColor> ColorNames[] = {
 
 std::string ColorToText(TAlphaColor Value) {
   for (const auto& [Name, Color] : ColorNames)
-    if (Color == Value) return Name;
+    if (Color == Value)
+      return Name;
   static const char Digits[] = "0123456789ABCDEF";
   std::string Out = "x";
   for (int Shift = 28; Shift >= 0; Shift -= 4)
@@ -86,14 +89,17 @@ std::string ColorToText(TAlphaColor Value) {
 TAlphaColor ColorFromValue(const TFormValue& Value) {
   if (Value.Kind == TFormValue::vkInteger && Value.Integer >= 0 && Value.Integer <= 0xFFFFFFFF)
     return static_cast<TAlphaColor>(Value.Integer);
-  if (Value.Kind != TFormValue::vkIdentifier) InvalidValue();
+  if (Value.Kind != TFormValue::vkIdentifier)
+    InvalidValue();
   for (const auto& [Name, Color] : ColorNames)
-    if (SameText(Value.Identifier, Name)) return Color;
+    if (SameText(Value.Identifier, Name))
+      return Color;
   const std::string& Text = Value.Identifier;
   uint32_t Color = 0;
   if (Text.size() >= 2 && Text.size() <= 9 && Lower(Text[0]) == 'x') {
     auto Result = std::from_chars(Text.data() + 1, Text.data() + Text.size(), Color, 16);
-    if (Result.ec == std::errc() && Result.ptr == Text.data() + Text.size()) return Color;
+    if (Result.ec == std::errc() && Result.ptr == Text.data() + Text.size())
+      return Color;
   }
   InvalidValue();
 }
@@ -132,7 +138,8 @@ public:
   using TValueProperty::TValueProperty;
   std::string ToText() const override { return std::to_string(FGet()); }
   void FromValue(const TFormValue& Value) override {
-    if (Value.Kind != TFormValue::vkInteger) InvalidValue();
+    if (Value.Kind != TFormValue::vkInteger)
+      InvalidValue();
     FSet(Value.Integer);
   }
 };
@@ -171,7 +178,8 @@ public:
   bool IsDefault() const override { return FGet() == FDefault; }
   std::string ToText() const override { return QuoteString(FGet()); }
   void FromValue(const TFormValue& Value) override {
-    if (Value.Kind != TFormValue::vkString) InvalidValue();
+    if (Value.Kind != TFormValue::vkString)
+      InvalidValue();
     FSet(Value.String);
   }
 
@@ -221,18 +229,21 @@ public:
     std::string Out = "[";
     for (size_t I = 0; I < FIdentifiers.size(); ++I)
       if (Bits & (uint64_t{1} << I)) {
-        if (Out.size() > 1) Out += ", ";
+        if (Out.size() > 1)
+          Out += ", ";
         Out += FIdentifiers[I];
       }
     return Out + "]";
   }
   void FromValue(const TFormValue& Value) override {
-    if (Value.Kind != TFormValue::vkSet) InvalidValue();
+    if (Value.Kind != TFormValue::vkSet)
+      InvalidValue();
     uint64_t Bits = 0;
     for (const std::string& Member : Value.Members) {
       auto It = std::find_if(FIdentifiers.begin(), FIdentifiers.end(),
                              [&](const std::string& Id) { return SameText(Id, Member); });
-      if (It == FIdentifiers.end()) throw EReadError(u"Invalid set member " + FromUtf8(Member));
+      if (It == FIdentifiers.end())
+        throw EReadError(u"Invalid set member " + FromUtf8(Member));
       Bits |= uint64_t{1} << (It - FIdentifiers.begin());
     }
     FSet(Bits);
@@ -302,7 +313,8 @@ TPublishedProperty& TPropertyList::Add(std::unique_ptr<TPublishedProperty> Prope
 
 TPublishedProperty* TPropertyList::Find(const std::string& Name) const {
   for (const auto& Property : FProperties)
-    if (SameText(Property->GetName(), Name)) return Property.get();
+    if (SameText(Property->GetName(), Name))
+      return Property.get();
   return nullptr;
 }
 
@@ -358,9 +370,7 @@ bool RegisterClass(const std::string& ClassName, TComponentFactory Factory) {
   return true;
 }
 
-void UnRegisterClass(const std::string& ClassName) {
-  Registry().erase(ClassName);
-}
+void UnRegisterClass(const std::string& ClassName) { Registry().erase(ClassName); }
 
 const TComponentFactory* FindClass(const std::string& ClassName) {
   auto It = Registry().find(ClassName);
@@ -390,7 +400,8 @@ void WriteObject(std::string& Out, TComponent* Component, int Indent, bool WithO
   TStateGuard Writing(Component, &TComponent::SetWriting);
   std::string Margin(static_cast<size_t>(Indent), ' ');
   Out += Margin + "object ";
-  if (!Component->GetName().empty()) Out += ToUtf8(Component->GetName()) + ": ";
+  if (!Component->GetName().empty())
+    Out += ToUtf8(Component->GetName()) + ": ";
   Out += Component->ClassName() + "\n";
   TPropertyList Properties;
   Component->PublishProperties(Properties);
@@ -408,7 +419,8 @@ void WriteObject(std::string& Out, TComponent* Component, int Indent, bool WithO
 } // namespace
 
 std::string WriteComponentText(TComponent* Root) {
-  if (!Root) throw EWriteError(u"No component to write");
+  if (!Root)
+    throw EWriteError(u"No component to write");
   std::string Out;
   WriteObject(Out, Root, 0, true);
   return Out;
@@ -444,11 +456,13 @@ public:
     return FToken.Type == TToken::ttIdent && SameText(FToken.Text, Word);
   }
   void ExpectSymbol(char C) {
-    if (!IsSymbol(C)) Error(std::string("'") + C + "' expected");
+    if (!IsSymbol(C))
+      Error(std::string("'") + C + "' expected");
     Next();
   }
   std::string ExpectIdent() {
-    if (FToken.Type != TToken::ttIdent) Error("Identifier expected");
+    if (FToken.Type != TToken::ttIdent)
+      Error("Identifier expected");
     std::string Ident = FToken.Text;
     Next();
     return Ident;
@@ -458,7 +472,8 @@ public:
     SkipBlanks();
     FToken = TToken();
     FToken.Line = FLine;
-    if (FPos >= FText.size()) return;
+    if (FPos >= FText.size())
+      return;
     char C = FText[FPos];
     if (IsIdentChar(C) && !IsDigit(C))
       ReadIdent();
@@ -486,7 +501,8 @@ private:
   void SkipBlanks() {
     while (FPos < FText.size() && (FText[FPos] == ' ' || FText[FPos] == '\t' ||
                                    FText[FPos] == '\r' || FText[FPos] == '\n')) {
-      if (FText[FPos] == '\n') ++FLine;
+      if (FText[FPos] == '\n')
+        ++FLine;
       ++FPos;
     }
   }
@@ -508,13 +524,15 @@ private:
         ++FPos;
       uint64_t Value = 0;
       auto Result = std::from_chars(FText.data() + Start + 1, FText.data() + FPos, Value, 16);
-      if (Result.ec != std::errc() || FPos == Start + 1) Error("Invalid hexadecimal number");
+      if (Result.ec != std::errc() || FPos == Start + 1)
+        Error("Invalid hexadecimal number");
       FToken.Type = TToken::ttInteger;
       FToken.Integer = static_cast<int64_t>(Value);
       FToken.Text = FText.substr(Start, FPos - Start);
       return;
     }
-    if (Peek(0) == '-') ++FPos;
+    if (Peek(0) == '-')
+      ++FPos;
     bool IsFloat = false;
     while (IsDigit(Peek(0)))
       ++FPos;
@@ -557,7 +575,8 @@ private:
           if (FPos >= FText.size() || FText[FPos] == '\n' || FText[FPos] == '\r')
             Error("Unterminated string");
           if (FText[FPos] == '\'') {
-            if (Peek(1) != '\'') break;
+            if (Peek(1) != '\'')
+              break;
             ++FPos;
           }
           Piece += FText[FPos++];
@@ -606,7 +625,8 @@ public:
   void Read() {
     try {
       ReadObject(true);
-      if (FParser.Token().Type != TToken::ttEnd) FParser.Error("End of text expected");
+      if (FParser.Token().Type != TToken::ttEnd)
+        FParser.Error("End of text expected");
       ResolveReferences();
     } catch (...) {
       Abandon();
@@ -634,7 +654,8 @@ private:
   }
 
   void ReadObject(bool IsRoot) {
-    if (!FParser.IsKeyword("object")) FParser.Error("'object' expected");
+    if (!FParser.IsKeyword("object"))
+      FParser.Error("'object' expected");
     int Line = FParser.Token().Line;
     FParser.Next();
     std::string Name;
@@ -655,12 +676,14 @@ private:
     TPropertyList& Properties = *FRead.back().Properties;
 
     while (!FParser.IsKeyword("object") && !FParser.IsKeyword("end")) {
-      if (FParser.Token().Type == TToken::ttEnd) FParser.Error("'end' expected");
+      if (FParser.Token().Type == TToken::ttEnd)
+        FParser.Error("'end' expected");
       ReadProperty(Component, Properties);
     }
     while (FParser.IsKeyword("object"))
       ReadObject(false);
-    if (!FParser.IsKeyword("end")) FParser.Error("'end' expected");
+    if (!FParser.IsKeyword("end"))
+      FParser.Error("'end' expected");
     FParser.Next();
   }
 
@@ -675,11 +698,14 @@ private:
       return Existing;
     }
     const TComponentFactory* Factory = FindClass(ClassName);
-    if (!Factory) TParser::Error("Class " + ClassName + " not found", Line);
+    if (!Factory)
+      TParser::Error("Class " + ClassName + " not found", Line);
     TComponent* Component = nullptr;
     Guarded(Line, ClassName, [&] { Component = (*Factory)(FRoot); });
-    if (!Component) TParser::Error("Class " + ClassName + " could not be created", Line);
-    if (Component->GetOwner() != FRoot) FRoot->InsertComponent(Component);
+    if (!Component)
+      TParser::Error("Class " + ClassName + " could not be created", Line);
+    if (Component->GetOwner() != FRoot)
+      FRoot->InsertComponent(Component);
     FCreated.push_back(Component);
     Begin(Component);
     Guarded(Line, ClassName, [&] { Component->SetName(FromUtf8(Name)); });
@@ -738,7 +764,8 @@ private:
       // Long strings continue on the next line after a '+'.
       while (FParser.IsSymbol('+')) {
         FParser.Next();
-        if (FParser.Token().Type != TToken::ttString) FParser.Error("String expected");
+        if (FParser.Token().Type != TToken::ttString)
+          FParser.Error("String expected");
         Value.String += FParser.Token().String;
         FParser.Next();
       }
@@ -792,10 +819,12 @@ private:
     std::string RootName = ToUtf8(FRoot->GetName());
     if (size_t Dot = Name.find('.'); Dot != std::string::npos) {
       // Root.Name is the same component as Name.
-      if (!SameText(Name.substr(0, Dot), RootName)) return nullptr;
+      if (!SameText(Name.substr(0, Dot), RootName))
+        return nullptr;
       Name.erase(0, Dot + 1);
     }
-    if (!RootName.empty() && SameText(Name, RootName)) return FRoot;
+    if (!RootName.empty() && SameText(Name, RootName))
+      return FRoot;
     return FRoot->FindComponent(FromUtf8(Name));
   }
 
@@ -809,16 +838,19 @@ private:
   }
 
   bool StillOwned(TComponent* Component) const {
-    if (Component == FRoot) return true;
+    if (Component == FRoot)
+      return true;
     for (int I = 0; I < FRoot->GetComponentCount(); ++I)
-      if (FRoot->GetComponent(I) == Component) return true;
+      if (FRoot->GetComponent(I) == Component)
+        return true;
     return false;
   }
 
   // After a failed read: nothing made for it survives, nothing stays loading.
   void Abandon() {
     for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
-      if (StillOwned(*It)) delete *It;
+      if (StillOwned(*It))
+        delete *It;
     for (TRead& Read : FRead)
       if (std::find(FCreated.begin(), FCreated.end(), Read.Component) == FCreated.end() &&
           StillOwned(Read.Component)) {
@@ -834,15 +866,19 @@ private:
     for (TRead& Read : FRead) {
       TComponent* Component = Read.Component;
       // A Loaded may free another component read here.
-      if (!StillOwned(Component)) continue;
+      if (!StillOwned(Component))
+        continue;
       try {
         Component->Loaded();
       } catch (...) {
-        if (!First) First = std::current_exception();
-        if (StillOwned(Component)) Component->SetLoading(false);
+        if (!First)
+          First = std::current_exception();
+        if (StillOwned(Component))
+          Component->SetLoading(false);
       }
     }
-    if (First) std::rethrow_exception(First);
+    if (First)
+      std::rethrow_exception(First);
   }
 
   TParser FParser;
@@ -855,7 +891,8 @@ private:
 } // namespace
 
 void ReadComponentText(const std::string& Text, TComponent* Root) {
-  if (!Root) throw EReadError(u"No component to read into");
+  if (!Root)
+    throw EReadError(u"No component to read into");
   TFormReader(Text, Root).Read();
 }
 

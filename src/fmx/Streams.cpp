@@ -21,11 +21,13 @@ int64_t TStream::GetSize() {
 void TStream::SetSize(int64_t) {}
 
 void TStream::ReadBuffer(void* Buffer, int64_t Count) {
-  if (Count != 0 && Read(Buffer, Count) != Count) throw EReadError(u"Stream read error");
+  if (Count != 0 && Read(Buffer, Count) != Count)
+    throw EReadError(u"Stream read error");
 }
 
 void TStream::WriteBuffer(const void* Buffer, int64_t Count) {
-  if (Count != 0 && Write(Buffer, Count) != Count) throw EWriteError(u"Stream write error");
+  if (Count != 0 && Write(Buffer, Count) != Count)
+    throw EWriteError(u"Stream write error");
 }
 
 int64_t TStream::CopyFrom(TStream& Source, int64_t Count) {
@@ -47,7 +49,8 @@ int64_t TStream::CopyFrom(TStream& Source, int64_t Count) {
 
 int64_t TMemoryStream::Read(void* Buffer, int64_t Count) {
   int64_t Size = GetSize();
-  if (FPosition < 0 || Count <= 0 || FPosition >= Size) return 0;
+  if (FPosition < 0 || Count <= 0 || FPosition >= Size)
+    return 0;
   int64_t Moved = std::min(Count, Size - FPosition);
   std::memcpy(Buffer, FData.data() + FPosition, static_cast<size_t>(Moved));
   FPosition += Moved;
@@ -55,8 +58,10 @@ int64_t TMemoryStream::Read(void* Buffer, int64_t Count) {
 }
 
 int64_t TMemoryStream::Write(const void* Buffer, int64_t Count) {
-  if (FPosition < 0 || Count <= 0) return 0;
-  if (FPosition + Count > GetSize()) SetSize(FPosition + Count);
+  if (FPosition < 0 || Count <= 0)
+    return 0;
+  if (FPosition + Count > GetSize())
+    SetSize(FPosition + Count);
   std::memcpy(FData.data() + FPosition, Buffer, static_cast<size_t>(Count));
   FPosition += Count;
   return Count;
@@ -80,7 +85,8 @@ int64_t TMemoryStream::Seek(int64_t Offset, TSeekOrigin Origin) {
 }
 
 void TMemoryStream::SetSize(int64_t NewSize) {
-  if (NewSize < 0) throw EStreamError(u"Invalid stream size");
+  if (NewSize < 0)
+    throw EStreamError(u"Invalid stream size");
   try {
     FData.resize(static_cast<size_t>(NewSize));
   } catch (const std::bad_alloc&) {
@@ -101,7 +107,8 @@ void TMemoryStream::LoadFromStream(TStream& Stream) {
   Stream.SetPosition(0);
   int64_t Size = Stream.GetSize();
   SetSize(Size);
-  if (Size > 0) Stream.ReadBuffer(FData.data(), Size);
+  if (Size > 0)
+    Stream.ReadBuffer(FData.data(), Size);
   FPosition = 0;
 }
 
@@ -111,7 +118,8 @@ void TMemoryStream::LoadFromFile(const UnicodeString& FileName) {
 }
 
 void TMemoryStream::SaveToStream(TStream& Stream) {
-  if (!FData.empty()) Stream.WriteBuffer(FData.data(), GetSize());
+  if (!FData.empty())
+    Stream.WriteBuffer(FData.data(), GetSize());
 }
 
 void TMemoryStream::SaveToFile(const UnicodeString& FileName) {
@@ -130,9 +138,7 @@ UnicodeString FullPath(const UnicodeString& FileName) {
   return Error ? FileName : FromUtf8(Path.lexically_normal().string());
 }
 
-UnicodeString SystemError(int Code) {
-  return FromUtf8(std::strerror(Code));
-}
+UnicodeString SystemError(int Code) { return FromUtf8(std::strerror(Code)); }
 
 } // namespace
 
@@ -164,7 +170,8 @@ TFileStream::TFileStream(const UnicodeString& FileName, uint16_t Mode) : FFileNa
 }
 
 TFileStream::~TFileStream() {
-  if (FHandle >= 0) ::close(FHandle);
+  if (FHandle >= 0)
+    ::close(FHandle);
 }
 
 int64_t TFileStream::Read(void* Buffer, int64_t Count) {
@@ -172,8 +179,10 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
   auto* Bytes = static_cast<uint8_t*>(Buffer);
   while (Total < Count) {
     ssize_t Moved = ::read(FHandle, Bytes + Total, static_cast<size_t>(Count - Total));
-    if (Moved < 0 && errno == EINTR) continue;
-    if (Moved <= 0) break;
+    if (Moved < 0 && errno == EINTR)
+      continue;
+    if (Moved <= 0)
+      break;
     Total += Moved;
   }
   return Total;
@@ -184,8 +193,10 @@ int64_t TFileStream::Write(const void* Buffer, int64_t Count) {
   const auto* Bytes = static_cast<const uint8_t*>(Buffer);
   while (Total < Count) {
     ssize_t Moved = ::write(FHandle, Bytes + Total, static_cast<size_t>(Count - Total));
-    if (Moved < 0 && errno == EINTR) continue;
-    if (Moved <= 0) break;
+    if (Moved < 0 && errno == EINTR)
+      continue;
+    if (Moved <= 0)
+      break;
     Total += Moved;
   }
   return Total;
@@ -200,7 +211,8 @@ int64_t TFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {
 void TFileStream::SetSize(int64_t NewSize) {
   if (::ftruncate(FHandle, static_cast<off_t>(NewSize)) != 0)
     throw EStreamError(u"Cannot set the size of \"" + FFileName + u"\". " + SystemError(errno));
-  if (GetPosition() > NewSize) SetPosition(NewSize);
+  if (GetPosition() > NewSize)
+    SetPosition(NewSize);
 }
 
 } // namespace Fmx

@@ -81,7 +81,9 @@ TDateTime EncodeTime(uint16_t Hour, uint16_t Min, uint16_t Sec, uint16_t MSec) {
 }
 
 void DecodeDate(TDateTime Value, uint16_t& Year, uint16_t& Month, uint16_t& Day) {
-  int64_t Days = static_cast<int64_t>(std::floor(Value)) + DeltaDate;
+  // The whole days count towards zero; before 1899-12-30 the fraction is
+  // still the time of day, not an offset backwards.
+  int64_t Days = static_cast<int64_t>(std::trunc(Value)) + DeltaDate;
   int Y = static_cast<int>(Days / 366) + 1;
   while (DayNumber(Y + 1, 1, 1) <= Days)
     ++Y;
@@ -95,7 +97,8 @@ void DecodeDate(TDateTime Value, uint16_t& Year, uint16_t& Month, uint16_t& Day)
 }
 
 void DecodeTime(TDateTime Value, uint16_t& Hour, uint16_t& Min, uint16_t& Sec, uint16_t& MSec) {
-  auto MSecs = static_cast<int64_t>(std::llround((Value - std::floor(Value)) * MSecsPerDay));
+  auto MSecs =
+      static_cast<int64_t>(std::llround(std::fabs(Value - std::trunc(Value)) * MSecsPerDay));
   MSecs %= static_cast<int64_t>(MSecsPerDay);
   MSec = static_cast<uint16_t>(MSecs % 1000);
   Sec = static_cast<uint16_t>(MSecs / 1000 % 60);

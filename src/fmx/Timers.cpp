@@ -39,12 +39,11 @@ TTestClock::TTestClock(int64_t Start) : FPrevious(&Application().GetClock()), FN
   Application().SetClock(this);
 }
 
-TTestClock::~TTestClock() {
-  Application().SetClock(FPrevious);
-}
+TTestClock::~TTestClock() { Application().SetClock(FPrevious); }
 
 bool TTestClock::WaitUntil(std::optional<int64_t> Time) {
-  if (!Time) return false;
+  if (!Time)
+    return false;
   FNow = std::max(FNow, *Time);
   return true;
 }
@@ -93,7 +92,8 @@ void TApplication::ProcessMessages() {
   // mistaken for it.
   auto Timers = FTimers;
   for (const auto& [Serial, Timer] : Timers) {
-    if (!HasTimer(Serial) || !Timer->IsArmed() || Time - Timer->FStart < Timer->FInterval) continue;
+    if (!HasTimer(Serial) || !Timer->IsArmed() || Time - Timer->FStart < Timer->FInterval)
+      continue;
     // Missed ticks are not made up, and the next one counts from now.
     Timer->FStart = Time;
     Timer->DoTimer();
@@ -107,7 +107,8 @@ void TApplication::Run() {
   } Reset{FTerminated};
   for (;;) {
     ProcessMessages();
-    if (FTerminated || !FClock->WaitUntil(NextDue())) return;
+    if (FTerminated || !FClock->WaitUntil(NextDue()))
+      return;
   }
 }
 
@@ -116,27 +117,25 @@ TTimer::TTimer(TComponent* Owner) : TComponent(Owner) {
   Restart();
 }
 
-TTimer::~TTimer() {
-  Application().RemoveTimer(FSerial);
-}
+TTimer::~TTimer() { Application().RemoveTimer(FSerial); }
 
 bool TTimer::IsArmed() const {
   return FEnabled && FInterval > 0 && FOnTimer &&
          (ComponentState() * TComponentState{csLoading, csDesigning, csDestroying}).Empty();
 }
 
-void TTimer::Restart() {
-  FStart = Application().Now();
-}
+void TTimer::Restart() { FStart = Application().Now(); }
 
 void TTimer::SetInterval(uint32_t Value) {
-  if (Value == FInterval) return;
+  if (Value == FInterval)
+    return;
   FInterval = Value;
   Restart();
 }
 
 void TTimer::SetEnabled(bool Value) {
-  if (Value == FEnabled) return;
+  if (Value == FEnabled)
+    return;
   FEnabled = Value;
   Restart();
 }
@@ -153,7 +152,8 @@ void TTimer::Loaded() {
 
 void TTimer::DoTimer() {
   // The handler may free this timer or replace the handler; run a copy.
-  if (TNotifyEvent Handler = FOnTimer) Handler(this);
+  if (TNotifyEvent Handler = FOnTimer)
+    Handler(this);
 }
 
 void TTimer::PublishProperties(TPropertyList& Properties) {

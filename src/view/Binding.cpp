@@ -5,6 +5,7 @@
 #include <Fmx/StoredForms.hpp>
 
 #include "engine/CallbackExceptions.hpp"
+#include "engine/Checks.hpp"
 
 #include <algorithm>
 #include <string>
@@ -17,10 +18,9 @@ const bool Registered = Fmx::RegisterClass<TFPdfView>("TFPdfView");
 
 const std::vector<std::string> RotationNames = {"ro0", "ro90", "ro180", "ro270"};
 const std::vector<std::string> RenderOptionNames = {
-    "reAnnotations", "reLcd",          "reNoNativeText",     "reGrayscale",
-    "reDebugInfo",   "reNoCatchException", "reLimitCache",   "reHalftone",
-    "rePrinting",    "reReverseByteOrder", "reNoSmoothText", "reNoSmoothImage",
-    "reNoSmoothPath"};
+    "reAnnotations",      "reLcd",           "reNoNativeText", "reGrayscale", "reDebugInfo",
+    "reNoCatchException", "reLimitCache",    "reHalftone",     "rePrinting",  "reReverseByteOrder",
+    "reNoSmoothText",     "reNoSmoothImage", "reNoSmoothPath"};
 
 } // namespace
 
@@ -28,7 +28,8 @@ TFPdfView::TFPdfView(Fmx::TComponent* Owner) : Fmx::TControl(Owner) {
   (void)Registered;
   SetCanFocus(true);
   SetOptions(TRenderOptions{reLcd});
-  if (auto* Screen = Fmx::TPlatformServices::Current().SupportsPlatformService<Fmx::IFMXScreenService>())
+  if (auto* Screen =
+          Fmx::TPlatformServices::Current().SupportsPlatformService<Fmx::IFMXScreenService>())
     FScale = Screen->GetScreenScale();
 }
 
@@ -43,21 +44,24 @@ TFPdfView::~TFPdfView() {
 
 void TFPdfView::PublishProperties(Fmx::TPropertyList& Properties) {
   Fmx::TControl::PublishProperties(Properties);
-  Properties.Boolean("Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); },
-                     false);
-  Properties.Color("Color", [this] { return FColor; },
-                   [this](Fmx::TAlphaColor V) { SetColor(V); }, Fmx::TAlphaColors::White);
-  Properties.SetOf("Options", RenderOptionNames, [this] { return uint64_t{FOptions.ToInt()}; },
-                   [this](uint64_t V) {
-                     SetOptions(TRenderOptions::FromInt(static_cast<uint16_t>(V)));
-                   },
-                   TRenderOptions{reLcd}.ToInt());
-  Properties.Integer("PageNumber", [this] { return FPageNumber; },
-                     [this](int64_t V) { SetPageNumber(static_cast<int32_t>(V)); }, 1);
-  Properties.Component("Pdf", [this] { return FPdf; },
-                       [this](Fmx::TComponent* V) { SetPdf(dynamic_cast<TFPdf*>(V)); });
-  Properties.Enumeration("Rotation", RotationNames, [this] { return int{FRotation}; },
-                         [this](int V) { SetRotation(static_cast<TRotation>(V)); }, ro0);
+  Properties.Boolean(
+      "Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); }, false);
+  Properties.Color(
+      "Color", [this] { return FColor; }, [this](Fmx::TAlphaColor V) { SetColor(V); },
+      Fmx::TAlphaColors::White);
+  Properties.SetOf(
+      "Options", RenderOptionNames, [this] { return uint64_t{FOptions.ToInt()}; },
+      [this](uint64_t V) { SetOptions(TRenderOptions::FromInt(static_cast<uint16_t>(V))); },
+      TRenderOptions{reLcd}.ToInt());
+  Properties.Integer(
+      "PageNumber", [this] { return FPageNumber; },
+      [this](int64_t V) { SetPageNumber(static_cast<int32_t>(V)); }, 1);
+  Properties.Component(
+      "Pdf", [this] { return FPdf; },
+      [this](Fmx::TComponent* V) { SetPdf(dynamic_cast<TFPdf*>(V)); });
+  Properties.Enumeration(
+      "Rotation", RotationNames, [this] { return int{FRotation}; },
+      [this](int V) { SetRotation(static_cast<TRotation>(V)); }, ro0);
 }
 
 void TFPdfView::Loaded() {
@@ -152,30 +156,30 @@ FPDF_FORMHANDLE TFPdfView::GetFormHandle() const { return FPdf ? FPdf->GetFormHa
 
 void TFPdfView::CheckActive() {
   if (!IsDesigning())
-    Check(GetActive(),
-          u"Cannot perform this operation on an inactive " + GetName() + u" component");
+    Detail::CheckComponentActive(GetActive(), GetName());
 }
 
 void TFPdfView::CheckInactive() {
   if (!IsDesigning())
-    Check(!GetActive(),
-          u"Cannot perform this operation on an active " + GetName() + u" component");
+    Detail::CheckComponentInactive(GetActive(), GetName());
 }
 
 void TFPdfView::CheckFindActive() {
   CheckActive();
-  Check(FFind != nullptr, u"Uninitialized search");
+  if (!FFind)
+    Detail::RaiseError(u"Uninitialized search");
 }
 
 void TFPdfView::ReloadPage() {
   UnloadPage();
-  Check(FPdf != nullptr, u"Pdf property not set");
+  if (!FPdf)
+    Detail::RaiseError(u"Pdf property not set");
   FPdf->CheckActive();
   if (FPageNumber != 0) {
     FPage = FPDF_LoadPage(FPdf->GetDocument(), FPageNumber - 1);
     Detail::RethrowCallbackException();
-    std::string Digits = std::to_string(FPageNumber);
-    CheckPdf(FPage != nullptr, u"Cannot open page " + Fmx::UnicodeString(Digits.begin(), Digits.end()));
+    if (!FPage)
+      Detail::RaiseCannotOpenPage(FPageNumber);
     if (FPDF_FORMHANDLE Form = GetFormHandle()) {
       FORM_OnAfterLoadPage(FPage, Form);
       FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_OPEN);
@@ -204,7 +208,8 @@ void TFPdfView::LoadTextPage() {
   CheckActive();
   if (!FTextPage) {
     FTextPage = FPDFText_LoadPage(FPage);
-    CheckPdf(FTextPage != nullptr, u"Cannot open text page");
+    if (!FTextPage)
+      Detail::RaisePdfError(u"Cannot open text page");
   }
 }
 

@@ -296,9 +296,7 @@ TEST_F(EngineCalls, CoordinatesSurviveArgumentsPassedOnTheStack) {
   EXPECT_NEAR(PageY, 700, 1);
 }
 
-TEST_F(EngineCalls, EngineBuildHasNoXfa) {
-  EXPECT_EQ(PDFium::FPDF_XFA(), 0);
-}
+TEST_F(EngineCalls, EngineBuildHasNoXfa) { EXPECT_EQ(PDFium::FPDF_XFA(), 0); }
 
 TEST_F(EngineCalls, FontNameOfStandardFont) {
   Font Helvetica(PDFium::FPDFText_LoadStandardFont(Doc.get(), "Helvetica"));

@@ -15,7 +15,9 @@ using TestSupport::ToBytes;
 
 namespace {
 
-Fmx::UnicodeString Path16(const std::filesystem::path& Path) { return Fmx::FromUtf8(Path.string()); }
+Fmx::UnicodeString Path16(const std::filesystem::path& Path) {
+  return Fmx::FromUtf8(Path.string());
+}
 
 // The message of the EPdfError that Action raises.
 Fmx::UnicodeString ErrorOf(const std::function<void()>& Action) {
@@ -299,8 +301,8 @@ TEST_F(Lifecycle, StoredActiveAndPageNumberApplyOnceTheFormIsRead) {
     Stored->SetName(u"Pdf2");
     int Changes = 0;
     Stored->SetOnPageChange([&](Fmx::TObject*) { ++Changes; });
-    Fmx::ReadComponentText("object Form: TComponent\n  object Pdf2: TFPdf\n" + Body + "  end\nend\n",
-                           &Form);
+    Fmx::ReadComponentText(
+        "object Form: TComponent\n  object Pdf2: TFPdf\n" + Body + "  end\nend\n", &Form);
     EXPECT_TRUE(Stored->GetActive());
     EXPECT_EQ(Stored->GetPageNumber(), 3);
     EXPECT_NE(Stored->GetPage(), nullptr);

@@ -28,8 +28,10 @@ public:
     TComponent::Notification(AComponent, Operation);
     if (Operation == opRemove) {
       FLog.push_back(NameOf(this) + " told " + NameOf(AComponent) + " goes");
-      if (AComponent == Target) Target = nullptr;
-      if (OnRemove) OnRemove(AComponent);
+      if (AComponent == Target)
+        Target = nullptr;
+      if (OnRemove)
+        OnRemove(AComponent);
     }
   }
 
@@ -153,7 +155,8 @@ TEST(FmxClasses, SubclassCanNotifyWhileStillWhole) {
   bool Destroying = false;
   Listener.OnRemove = [&](TComponent* Going) {
     Destroying = Going->ComponentState().Contains(csDestroying);
-    if (auto* W = dynamic_cast<TWhole*>(Going)) Seen = W->Text;
+    if (auto* W = dynamic_cast<TWhole*>(Going))
+      Seen = W->Text;
   };
   delete Whole;
   EXPECT_TRUE(Destroying);

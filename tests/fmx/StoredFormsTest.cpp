@@ -54,8 +54,10 @@ public:
 
   void Loaded() override {
     TComponent::Loaded();
-    if (Events) Events->push_back(ToUtf8(GetName()) + ".Loaded");
-    if (ThrowInLoaded) throw Exception(u"Loaded failed");
+    if (Events)
+      Events->push_back(ToUtf8(GetName()) + ".Loaded");
+    if (ThrowInLoaded)
+      throw Exception(u"Loaded failed");
   }
 
   bool Flag = false;
@@ -318,7 +320,8 @@ public:
     P.Integer(
         "Page", [] { return int64_t{0}; },
         [](int64_t V) {
-          if (V < 0) throw Exception(u"Incorrect page");
+          if (V < 0)
+            throw Exception(u"Incorrect page");
         },
         0);
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace Fmx;
 
 namespace {
@@ -95,8 +97,16 @@ TEST(FmxSystem, ImpossibleDatesAndTimesRaiseConvertError) {
 TEST(FmxSystem, DatesAndTimesDecodeToWhatWasEncoded) {
   for (int Days = -693593; Days <= 2958465; Days += 997) {
     uint16_t Year = 0, Month = 0, Day = 0;
-    DecodeDate(Days + 0.5, Year, Month, Day);
+    // Before 30 December 1899 the time of day is added away from zero.
+    DecodeDate(Days < 0 ? Days - 0.5 : Days + 0.5, Year, Month, Day);
     ASSERT_EQ(EncodeDate(Year, Month, Day), Days);
+  }
+  {
+    uint16_t Year = 0, Month = 0, Day = 0, Hour = 0, Min = 0, Sec = 0, MSec = 0;
+    DecodeDate(-1.25, Year, Month, Day);
+    DecodeTime(-1.25, Hour, Min, Sec, MSec);
+    EXPECT_EQ((std::array<uint16_t, 4>{Year, Month, Day, Hour}),
+              (std::array<uint16_t, 4>{1899, 12, 29, 6}));
   }
   const uint16_t Times[][4] = {{0, 0, 0, 0}, {12, 0, 0, 0}, {23, 59, 59, 999}, {7, 5, 3, 1}};
   for (const auto& Time : Times) {

@@ -129,7 +129,8 @@ TEST_F(FmxTimers, RunJumpsTheTestClockUntilTerminated) {
   TTimer Timer(nullptr);
   Timer.SetInterval(250);
   Timer.SetOnTimer([&](TObject*) {
-    if (++Ticks == 3) Application().Terminate();
+    if (++Ticks == 3)
+      Application().Terminate();
   });
   int64_t Start = Clock.Now();
   Application().Run();

@@ -75,11 +75,11 @@ std::string MakeDocument(const std::vector<PageSpec>& Pages, const std::string& 
       Content = "BT /F1 24 Tf 72 " + Number(Page.Height - 72) + " Td (" + Page.Text + ") Tj ET";
     int Contents = Writer.AddStream("", Content);
     std::string Rotate = Page.Rotate ? " /Rotate " + std::to_string(Page.Rotate) : "";
-    int Number_ = Writer.AddObject(
-        "<< /Type /Page /Parent " + std::to_string(PageTree) + " 0 R /MediaBox [0 0 " +
-        Number(Page.Width) + " " + Number(Page.Height) + "]" + Rotate +
-        " /Resources << /Font << /F1 " + std::to_string(Font) + " 0 R >> >> /Contents " +
-        std::to_string(Contents) + " 0 R >>");
+    int Number_ =
+        Writer.AddObject("<< /Type /Page /Parent " + std::to_string(PageTree) +
+                         " 0 R /MediaBox [0 0 " + Number(Page.Width) + " " + Number(Page.Height) +
+                         "]" + Rotate + " /Resources << /Font << /F1 " + std::to_string(Font) +
+                         " 0 R >> >> /Contents " + std::to_string(Contents) + " 0 R >>");
     Kids += std::to_string(Number_) + " 0 R ";
   }
   Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(PageTree) + " 0 R >>");

@@ -29,7 +29,7 @@ private:
 struct PageSpec {
   double Width = 612;
   double Height = 792;
-  std::string Text;  // shown in Helvetica at (72, Height - 72) when not empty
+  std::string Text; // shown in Helvetica at (72, Height - 72) when not empty
   int Rotate = 0;
 };
 

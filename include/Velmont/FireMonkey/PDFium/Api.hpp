@@ -340,18 +340,10 @@
 constexpr uint32_t FPDF_ARGB(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
   return (b & 0xffu) | ((g & 0xffu) << 8) | ((r & 0xffu) << 16) | ((a & 0xffu) << 24);
 }
-constexpr uint8_t FPDF_GetBValue(uint32_t argb) {
-  return static_cast<uint8_t>(argb);
-}
-constexpr uint8_t FPDF_GetGValue(uint32_t argb) {
-  return static_cast<uint8_t>(argb >> 8);
-}
-constexpr uint8_t FPDF_GetRValue(uint32_t argb) {
-  return static_cast<uint8_t>(argb >> 16);
-}
-constexpr uint8_t FPDF_GetAValue(uint32_t argb) {
-  return static_cast<uint8_t>(argb >> 24);
-}
+constexpr uint8_t FPDF_GetBValue(uint32_t argb) { return static_cast<uint8_t>(argb); }
+constexpr uint8_t FPDF_GetGValue(uint32_t argb) { return static_cast<uint8_t>(argb >> 8); }
+constexpr uint8_t FPDF_GetRValue(uint32_t argb) { return static_cast<uint8_t>(argb >> 16); }
+constexpr uint8_t FPDF_GetAValue(uint32_t argb) { return static_cast<uint8_t>(argb >> 24); }
 
 extern "C" {
 

@@ -1,0 +1,30 @@
+// Raising helpers for the unit's own members. A message is only built once a
+// check has failed: the guards run on every call, so they must not allocate.
+#pragma once
+
+#include <Fmx/System.hpp>
+
+#include <cstdint>
+
+namespace Velmont::FireMonkey::PDFium::Detail {
+
+// Check(false, Message) and CheckPdf(false, Message).
+[[noreturn]] void RaiseError(const Fmx::UnicodeString& Message);
+[[noreturn]] void RaisePdfError(const Fmx::UnicodeString& Message);
+
+// The guards of both components, naming the component by its Name.
+inline void CheckComponentActive(bool Active, const Fmx::UnicodeString& Name) {
+  if (!Active)
+    RaiseError(u"Cannot perform this operation on an inactive " + Name + u" component");
+}
+inline void CheckComponentInactive(bool Active, const Fmx::UnicodeString& Name) {
+  if (Active)
+    RaiseError(u"Cannot perform this operation on an active " + Name + u" component");
+}
+
+// A page of the document could not be opened.
+[[noreturn]] void RaiseCannotOpenPage(int32_t PageNumber);
+
+Fmx::UnicodeString IntToStr(int64_t Value);
+
+} // namespace Velmont::FireMonkey::PDFium::Detail
