@@ -24,5 +24,6 @@ install(FILES ${PROJECT_BINARY_DIR}/VelmontPDFiumConfig.cmake
               ${PROJECT_BINARY_DIR}/VelmontPDFiumConfigVersion.cmake
         DESTINATION ${VELMONT_CMAKE_DIR})
 
+file(RELATIVE_PATH VELMONT_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 configure_file(cmake/velmont-pdfium.pc.in ${PROJECT_BINARY_DIR}/velmont-pdfium.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/velmont-pdfium.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
