@@ -174,11 +174,14 @@ TFileStream::~TFileStream() {
     ::close(FHandle);
 }
 
-int64_t TFileStream::Read(void* Buffer, int64_t Count) {
+namespace {
+
+// Repeats a read or a write until Count bytes have moved, the file ends or the
+// system reports an error; an interrupted call is simply tried again.
+template <typename Transfer> int64_t TransferAll(int64_t Count, Transfer Move) {
   int64_t Total = 0;
-  auto* Bytes = static_cast<uint8_t*>(Buffer);
   while (Total < Count) {
-    ssize_t Moved = ::read(FHandle, Bytes + Total, static_cast<size_t>(Count - Total));
+    ssize_t Moved = Move(Total, static_cast<size_t>(Count - Total));
     if (Moved < 0 && errno == EINTR)
       continue;
     if (Moved <= 0)
@@ -188,18 +191,18 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
   return Total;
 }
 
+} // namespace
+
+int64_t TFileStream::Read(void* Buffer, int64_t Count) {
+  auto* Bytes = static_cast<uint8_t*>(Buffer);
+  return TransferAll(
+      Count, [&](int64_t Done, size_t Left) { return ::read(FHandle, Bytes + Done, Left); });
+}
+
 int64_t TFileStream::Write(const void* Buffer, int64_t Count) {
-  int64_t Total = 0;
   const auto* Bytes = static_cast<const uint8_t*>(Buffer);
-  while (Total < Count) {
-    ssize_t Moved = ::write(FHandle, Bytes + Total, static_cast<size_t>(Count - Total));
-    if (Moved < 0 && errno == EINTR)
-      continue;
-    if (Moved <= 0)
-      break;
-    Total += Moved;
-  }
-  return Total;
+  return TransferAll(
+      Count, [&](int64_t Done, size_t Left) { return ::write(FHandle, Bytes + Done, Left); });
 }
 
 int64_t TFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {

@@ -4,6 +4,7 @@
 
 #include "support/EngineErrorOverride.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,13 @@
 #include <memory>
 
 using namespace Velmont::FireMonkey::PDFium;
+using TestSupport::PdfErrorOf;
 using TestSupport::ToBytes;
 
 namespace {
 
 Fmx::UnicodeString Path16(const std::filesystem::path& Path) {
   return Fmx::FromUtf8(Path.string());
-}
-
-// The message of the EPdfError that Action raises.
-Fmx::UnicodeString ErrorOf(const std::function<void()>& Action) {
-  try {
-    Action();
-  } catch (const EPdfError& Error) {
-    return Error.Message();
-  }
-  return u"<nothing raised>";
 }
 
 class Lifecycle : public ::testing::Test {
@@ -68,7 +60,7 @@ TEST_F(Lifecycle, ActivatingOpensTheDocumentWithoutAPageAndAnnouncesTwice) {
   EXPECT_EQ(Pdf.GetPageCount(), 3);
   EXPECT_EQ(Pdf.GetPage(), nullptr);
   EXPECT_EQ(PageChanges, 2);
-  EXPECT_EQ(ErrorOf([&] { Pdf.CheckPageActive(); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.CheckPageActive(); }),
             u"Cannot perform this operation on an inactive page");
 }
 
@@ -103,7 +95,7 @@ TEST_F(Lifecycle, APageOutsideTheDocumentLeavesItOpenWithoutAPage) {
   PageChanges = 0;
   for (int32_t Outside : {4, -1}) {
     TestSupport::ScopedLastError NoEngineReason(0);
-    EXPECT_EQ(ErrorOf([&] { Pdf.SetPageNumber(Outside); }),
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.SetPageNumber(Outside); }),
               u"Cannot open page " + Fmx::FromUtf8(std::to_string(Outside)));
     EXPECT_EQ(Pdf.GetPageNumber(), Outside);
     EXPECT_EQ(Pdf.GetPage(), nullptr);
@@ -115,22 +107,22 @@ TEST_F(Lifecycle, APageOutsideTheDocumentLeavesItOpenWithoutAPage) {
 }
 
 TEST_F(Lifecycle, GuardMessagesNameTheComponent) {
-  EXPECT_EQ(ErrorOf([&] { Pdf.GetPageCount(); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.GetPageCount(); }),
             u"Cannot perform this operation on an inactive Pdf1 component");
-  EXPECT_EQ(ErrorOf([&] { Pdf.UpdatePage(); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.UpdatePage(); }),
             u"Cannot perform this operation on an inactive Pdf1 component");
   Pdf.CreateDocument();
   Fmx::UnicodeString Active = u"Cannot perform this operation on an active Pdf1 component";
-  EXPECT_EQ(ErrorOf([&] { Pdf.SetFileName(u"other.pdf"); }), Active);
-  EXPECT_EQ(ErrorOf([&] { Pdf.SetPassword(u"secret"); }), Active);
-  EXPECT_EQ(ErrorOf([&] { Pdf.SetFormFill(false); }), Active);
-  EXPECT_EQ(ErrorOf([&] { Pdf.CreateDocument(); }), Active);
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.SetFileName(u"other.pdf"); }), Active);
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.SetPassword(u"secret"); }), Active);
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.SetFormFill(false); }), Active);
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.CreateDocument(); }), Active);
   EXPECT_TRUE(Pdf.GetFileName().empty());
   EXPECT_TRUE(Pdf.GetFormFill());
 
   TFPdf Unnamed(nullptr);
   Unnamed.CreateDocument();
-  EXPECT_EQ(ErrorOf([&] { Unnamed.SetFileName(u"x"); }),
+  EXPECT_EQ(PdfErrorOf([&] { Unnamed.SetFileName(u"x"); }),
             u"Cannot perform this operation on an active  component");
 }
 
@@ -140,8 +132,9 @@ TEST_F(Lifecycle, OpeningAnOpenComponentLeavesItsDocumentAlone) {
   Pdf.SetActive(true);
   FPDF_DOCUMENT Document = Pdf.GetDocument();
   FPDF_PAGE Page = Pdf.GetPage();
-  EXPECT_EQ(ErrorOf([&] { Pdf.LoadDocument(ToBytes(TestSupport::MakeNumberedDocument(1)), true); }),
-            u"Cannot perform this operation on an active Pdf1 component");
+  EXPECT_EQ(
+      PdfErrorOf([&] { Pdf.LoadDocument(ToBytes(TestSupport::MakeNumberedDocument(1)), true); }),
+      u"Cannot perform this operation on an active Pdf1 component");
   EXPECT_EQ(Pdf.GetDocument(), Document);
   EXPECT_EQ(Pdf.GetPage(), Page);
   EXPECT_EQ(Pdf.GetPageCount(), 3);
@@ -193,7 +186,7 @@ TEST_F(Lifecycle, PasswordsAreHandedToTheEngine) {
   Pdf.SetFileName(Path16(File));
   for (const char16_t* Wrong : {u"", u"4321"}) {
     Pdf.SetPassword(Wrong);
-    EXPECT_EQ(ErrorOf([&] { Pdf.SetActive(true); }), u"Password required or incorrect password");
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.SetActive(true); }), u"Password required or incorrect password");
     EXPECT_FALSE(Pdf.GetActive());
   }
   for (const char16_t* Right : {u"1234", u"5678"}) {
@@ -220,15 +213,15 @@ TEST_F(Lifecycle, BadFilesGiveTheEngineReasonAndLeaveTheComponentClosed) {
   };
   for (const auto& Case : Cases) {
     Pdf.SetFileName(Path16(Dir.Write(Case.Name, Case.Bytes)));
-    EXPECT_EQ(ErrorOf([&] { Pdf.SetActive(true); }), Case.Reason) << Case.Name;
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.SetActive(true); }), Case.Reason) << Case.Name;
     EXPECT_FALSE(Pdf.GetActive());
-    EXPECT_EQ(ErrorOf([&] { Pdf.LoadDocument(ToBytes(Case.Bytes), true); }), Case.Reason)
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.LoadDocument(ToBytes(Case.Bytes), true); }), Case.Reason)
         << Case.Name;
     EXPECT_FALSE(Pdf.GetActive());
   }
 
   Pdf.SetFileName(Path16(Dir.Path("missing.pdf")));
-  EXPECT_EQ(ErrorOf([&] { Pdf.SetActive(true); }), u"File not found or could not be opened");
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.SetActive(true); }), u"File not found or could not be opened");
   EXPECT_FALSE(Pdf.GetActive());
 
   // The component still opens a good document afterwards.
@@ -240,28 +233,29 @@ TEST_F(Lifecycle, BadFilesGiveTheEngineReasonAndLeaveTheComponentClosed) {
 TEST_F(Lifecycle, AFailedOpeningNamesTheFileWhenTheEngineGivesNoReason) {
   TestSupport::ScopedLastError NoEngineReason(0);
   Pdf.SetFileName(Path16(Dir.Path("missing.pdf")));
-  EXPECT_EQ(ErrorOf([&] { Pdf.SetActive(true); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.SetActive(true); }),
             u"Cannot load PDF document " + Path16(Dir.Path("missing.pdf")));
-  EXPECT_EQ(ErrorOf([&] { Pdf.LoadDocument(TBytes{}, true); }), u"Cannot load PDF document");
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.LoadDocument(TBytes{}, true); }), u"Cannot load PDF document");
 }
 
 TEST_F(Lifecycle, BlocksTheEngineMustNotReadAreRefused) {
   TestSupport::ScopedLastError EarlierEngineFailure(3);
-  EXPECT_EQ(ErrorOf([&] { Pdf.LoadDocument(nullptr, 100, false); }), u"Cannot load PDF document");
-  EXPECT_EQ(ErrorOf([&] { Pdf.LoadDocument(nullptr, 100, true); }), u"Cannot load PDF document");
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.LoadDocument(nullptr, 100, false); }),
+            u"Cannot load PDF document");
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.LoadDocument(nullptr, 100, true); }), u"Cannot load PDF document");
   std::string Document = TestSupport::MakeNumberedDocument(1);
-  EXPECT_EQ(ErrorOf([&] { Pdf.LoadDocument(Document.data(), -1, false); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.LoadDocument(Document.data(), -1, false); }),
             u"Cannot load PDF document");
   EXPECT_FALSE(Pdf.GetActive());
   // A name with a NUL would open a different, shorter path.
   Pdf.SetFileName(Path16(ThreePages) + Fmx::UnicodeString(1, u'\0') + u"x");
-  EXPECT_EQ(ErrorOf([&] { Pdf.SetActive(true); }).rfind(u"Cannot load PDF document ", 0), 0u);
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.SetActive(true); }).rfind(u"Cannot load PDF document ", 0), 0u);
   EXPECT_FALSE(Pdf.GetActive());
 }
 
 TEST_F(Lifecycle, UpdatePageNeedsAPage) {
   Pdf.CreateDocument();
-  EXPECT_EQ(ErrorOf([&] { Pdf.UpdatePage(); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.UpdatePage(); }),
             u"Cannot perform this operation on an inactive page");
   FPDF_PAGE Page = FPDFPage_New(Pdf.GetDocument(), 0, 200, 200);
   FPDF_ClosePage(Page);
@@ -278,7 +272,7 @@ TEST_F(Lifecycle, DesigningOnlyStoresActiveAndPassesTheGuards) {
   EXPECT_NO_THROW(Pdf.CheckActive());
   EXPECT_NO_THROW(Pdf.CheckInactive());
   EXPECT_NO_THROW(Pdf.SetFileName(Path16(ThreePages)));
-  EXPECT_EQ(ErrorOf([&] { Pdf.CheckPageActive(); }),
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.CheckPageActive(); }),
             u"Cannot perform this operation on an inactive page");
   Pdf.SetPageNumber(2);
   EXPECT_EQ(Pdf.GetPage(), nullptr);

@@ -2,6 +2,7 @@
 
 #include "support/EngineErrorOverride.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@ using namespace Velmont::FireMonkey::PDFium;
 namespace {
 
 Fmx::UnicodeString RaisedBy(bool Condition, const Fmx::UnicodeString& Message) {
-  try {
-    CheckPdf(Condition, Message);
-  } catch (const EPdfError& Error) {
-    return Error.Message();
-  }
-  return u"<nothing raised>";
+  return TestSupport::PdfErrorOf([&] { CheckPdf(Condition, Message); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "support/EngineErrorOverride.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,9 @@
 #include <memory>
 
 using namespace Velmont::FireMonkey::PDFium;
+using TestSupport::PdfErrorOf;
 
 namespace {
-
-Fmx::UnicodeString ErrorOf(const std::function<void()>& Action) {
-  try {
-    Action();
-  } catch (const EPdfError& Error) {
-    return Error.Message();
-  }
-  return u"<nothing raised>";
-}
 
 class Binding : public ::testing::Test {
 protected:
@@ -67,7 +60,7 @@ TEST_F(Binding, AFreshViewHasItsDefaults) {
 TEST_F(Binding, ActivatingAnUnboundViewDoesNothing) {
   View->SetActive(true);
   EXPECT_FALSE(View->GetActive());
-  EXPECT_EQ(ErrorOf([&] { View->ReloadPage(); }), u"Pdf property not set");
+  EXPECT_EQ(PdfErrorOf([&] { View->ReloadPage(); }), u"Pdf property not set");
 }
 
 TEST_F(Binding, ActivatingABoundViewOpensTheDocumentFirst) {
@@ -80,7 +73,7 @@ TEST_F(Binding, ActivatingABoundViewOpensTheDocumentFirst) {
   // The view's page is its own.
   EXPECT_EQ(Pdf->GetPage(), nullptr);
 
-  EXPECT_EQ(ErrorOf([&] { View->SetPdf(nullptr); }),
+  EXPECT_EQ(PdfErrorOf([&] { View->SetPdf(nullptr); }),
             u"Cannot perform this operation on an active View1 component");
   EXPECT_EQ(View->GetPdf(), Pdf);
 }
@@ -89,10 +82,10 @@ TEST_F(Binding, PageNumberZeroAndOutsideTheDocument) {
   TestSupport::ScopedLastError NoEngineReason(0);
   View->SetPdf(Pdf);
   View->SetPageNumber(0);
-  EXPECT_EQ(ErrorOf([&] { View->SetActive(true); }), u"Incorrect page number");
+  EXPECT_EQ(PdfErrorOf([&] { View->SetActive(true); }), u"Incorrect page number");
   EXPECT_TRUE(Pdf->GetActive());
   // With the document open, a page number change reloads even an inactive view.
-  EXPECT_EQ(ErrorOf([&] { View->SetPageNumber(4); }), u"Cannot open page 4");
+  EXPECT_EQ(PdfErrorOf([&] { View->SetPageNumber(4); }), u"Cannot open page 4");
   EXPECT_FALSE(View->GetActive());
   View->SetPageNumber(2);
   EXPECT_TRUE(View->GetActive());
