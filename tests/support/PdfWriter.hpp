@@ -33,7 +33,7 @@ struct PageSpec {
   int Rotate = 0;
 };
 
-// A document with one page for each spec.
+// A document with one page for each entry of Pages.
 std::string MakeDocument(const std::vector<PageSpec>& Pages, const std::string& Version = "1.7");
 // N letter-size pages with the text "Page i".
 std::string MakeNumberedDocument(int PageCount);
