@@ -231,17 +231,6 @@ void TFPdf::UnloadPage() {
   }
 }
 
-void TFPdf::UnloadTextPage() {
-  if (FFind) {
-    FPDFText_FindClose(FFind);
-    FFind = nullptr;
-  }
-  if (FTextPage) {
-    FPDFText_ClosePage(FTextPage);
-    FTextPage = nullptr;
-  }
-}
-
 void TFPdf::ReloadPage() {
   UnloadPage();
   CheckActive();

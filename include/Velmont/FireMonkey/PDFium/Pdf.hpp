@@ -6,9 +6,11 @@
 #include <Velmont/FireMonkey/PDFium/Types.hpp>
 
 #include <Fmx/Classes.hpp>
+#include <Fmx/Graphics.hpp>
 #include <Fmx/Streams.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,53 @@ class TFPdfView;
 using TBytes = std::vector<uint8_t>;
 using TNotifyEvent = Fmx::TNotifyEvent;
 using TPdfUnsupportedFeatureEvent = std::function<void(Fmx::TObject* Sender, TPdfFeature Feature)>;
+
+// Rendering shared by both components. Width by Height is the size of the
+// bitmap made; (X, Y) is where the page's top-left corner goes in it. The
+// result is Bitmap itself when one is passed, otherwise a new bitmap that the
+// caller owns (hold it in a std::unique_ptr), and nullptr when Width or Height
+// is below 1. The bytes are R, G, B, A unless Options holds
+// reReverseByteOrder, and the bitmap's pixel format says which.
+Fmx::TBitmap* RenderPage(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
+                         int32_t X, int32_t Y, int32_t Width, int32_t Height, TRotation Rotation,
+                         TRenderOptions Options, Fmx::TAlphaColor Color);
+// The Width by Height window at (X, Y) of the page laid out at RenderWidth by
+// RenderHeight: the same pixels a whole render at that size shows there.
+Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
+                         int32_t X, int32_t Y, int32_t Width, int32_t Height, int32_t RenderWidth,
+                         int32_t RenderHeight, TRotation Rotation, TRenderOptions Options,
+                         Fmx::TAlphaColor Color);
+// Copies an engine bitmap's pixels into Bitmap, labelled B, G, R, A as the
+// engine keeps them.
+void ToBitmap(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap);
+std::unique_ptr<Fmx::TBitmap> ToBitmap(FPDF_BITMAP Source);
+
+// Count characters of a text page from StartIndex, cut at the page's end.
+Fmx::UnicodeString GetText(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t Count);
+
+// The bridge through which the engine writes a saved document to a stream.
+// The engine part comes first: the callback finds the stream behind it.
+struct TFPdfWrite {
+  FPDF_FILEWRITE Write;
+  Fmx::TStream* Stream;
+  // What the stream raised, when it could not take a block.
+  std::exception_ptr Error;
+};
+using PFPdfWrite = TFPdfWrite*;
+
+// The bridge through which the engine reads a stream, block by block.
+struct TFPdfFileAccess {
+  FPDF_FILEACCESS FileAccess;
+  Fmx::TStream* Stream;
+  // What the stream raised, when it could not give a block.
+  std::exception_ptr Error;
+};
+using PFPdfFileAccess = TFPdfFileAccess*;
+
+// Engine callbacks of the two bridges: 1 when the whole block moved, 0 (the
+// engine's failure signal) when the stream failed.
+int WriteBlock(FPDF_FILEWRITE* pThis, const void* Data, unsigned long Size);
+int GetBlock(void* Param, unsigned long Position, unsigned char* Buffer, unsigned long Size);
 
 class TFPdf : public Fmx::TComponent {
 public:
@@ -62,6 +111,66 @@ public:
   void SetAbout(const Fmx::UnicodeString& Value);
 
   int32_t GetPageCount();
+
+  // Rendering the current page.
+  std::unique_ptr<Fmx::TBitmap> RenderPage(int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                                           TRotation Rotation, TRenderOptions Options,
+                                           Fmx::TAlphaColor Color);
+  void RenderPage(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                  TRotation Rotation, TRenderOptions Options, Fmx::TAlphaColor Color);
+  std::unique_ptr<Fmx::TBitmap> RenderTile(int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                                           int32_t RenderWidth, int32_t RenderHeight,
+                                           TRotation Rotation, TRenderOptions Options,
+                                           Fmx::TAlphaColor Color);
+  void RenderTile(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                  int32_t RenderWidth, int32_t RenderHeight, TRotation Rotation,
+                  TRenderOptions Options, Fmx::TAlphaColor Color);
+  bool DeviceToPage(int32_t DeviceX, int32_t DeviceY, int32_t X, int32_t Y, int32_t Width,
+                    int32_t Height, TRotation Rotation, double& PageX, double& PageY);
+  bool PageToDevice(double PageX, double PageY, int32_t X, int32_t Y, int32_t Width,
+                    int32_t Height, TRotation Rotation, int32_t& DeviceX, int32_t& DeviceY);
+  TPdfRectangle GetPageBounds();
+  double GetPageWidth();
+  double GetPageHeight();
+  TRotation GetPageRotation();
+  void SetPageRotation(TRotation Value);
+  // The page's embedded thumbnail, or nullptr when it has none.
+  std::unique_ptr<Fmx::TBitmap> GetThumbnail();
+  bool GetTransparent();
+
+  // Text of the current page; indexes go to the engine unchecked.
+  int32_t GetCharacterCount();
+  char16_t GetCharacter(int32_t Index);
+  char16_t GetCharcode(int32_t Index);
+  TPdfPoint GetCharacterOrigin(int32_t Index);
+  TPdfRectangle GetCharacterRectangle(int32_t Index);
+  double GetFontSize(int32_t Index);
+  Fmx::UnicodeString Text(int32_t StartIndex, int32_t Count);
+  Fmx::UnicodeString TextInRectangle(double Left, double Top, double Right, double Bottom);
+  Fmx::UnicodeString TextInRectangle(const TPdfRectangle& Rect);
+  // Computes the rectangles covering Count characters from StartIndex; Rectangle
+  // reads them.
+  int32_t RectangleCount(int32_t StartIndex, int32_t Count);
+  TPdfRectangle GetRectangle(int32_t Index);
+  int32_t CharacterIndexAtPos(double X, double Y, double XTolerance, double YTolerance);
+  // Searching: the index of the match's first character, or -1.
+  int32_t FindFirst(const Fmx::UnicodeString& Text, TSearchOptions Options, int32_t StartIndex,
+                    bool Forward);
+  int32_t FindNext();
+  int32_t FindPrevious();
+  FPDF_TEXTPAGE GetTextPage() const { return FTextPage; }
+  FPDF_SCHHANDLE GetFind() const { return FFind; }
+
+  // Saving and importing. A failed save returns false; when a stream failed,
+  // GetSaveError holds what it raised.
+  bool SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version);
+  bool SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfVersion Version);
+  std::exception_ptr GetSaveError() const { return FSaveError; }
+  // Inserts the pages of Source named by PageRange ("1,3,5-7") before the
+  // 1-based Index.
+  bool ImportPages(TFPdf* Source, const Fmx::UnicodeString& PageRange, int32_t Index);
+  bool ImportPreferences(TFPdf* Source);
+
   FPDF_DOCUMENT GetDocument() const { return FDocument; }
   FPDF_PAGE GetPage() const { return FPage; }
   FPDF_FORMHANDLE GetFormHandle() const { return FFormHandle; }
@@ -79,7 +188,11 @@ protected:
   void LoadDocument();
   void UnloadDocument();
   void UnloadPage();
+  void LoadTextPage();
   void UnloadTextPage();
+  void ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Options, int32_t StartIndex);
+  void UnloadFind();
+  void CheckFindActive();
 
 private:
   friend class TFPdfView;
@@ -106,6 +219,7 @@ private:
   // tells the views that this component is going away.
   std::unique_ptr<std::vector<TFPdfView*>> FPdfViews;
   FPDF_TEXTPAGE FTextPage = nullptr;
+  std::exception_ptr FSaveError;
   TNotifyEvent FOnPageChange;
   TPdfUnsupportedFeatureEvent FOnUnsupportedFeature;
 };
