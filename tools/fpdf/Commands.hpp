@@ -3,16 +3,22 @@
 
 #include <CLI/CLI.hpp>
 
-#include <string>
+#include <ostream>
 
 namespace Fpdf {
 
-// Options every command that opens a document shares.
-struct DocumentOptions {
-  std::string File;
-  std::string Password;
+// Where a command writes, and whether a person watches (progress lines).
+struct Console {
+  std::ostream& Out;
+  std::ostream& Err;
+  bool Terminal = false;
 };
 
-void AddInfoCommand(CLI::App& App);
+void AddInfoCommand(CLI::App& App, Console& Console);
+void AddRenderCommand(CLI::App& App, Console& Console);
+void AddTextCommand(CLI::App& App, Console& Console);
+void AddSearchCommand(CLI::App& App, Console& Console);
+void AddMergeCommand(CLI::App& App, Console& Console);
+void AddSaveCommand(CLI::App& App, Console& Console);
 
 } // namespace Fpdf

@@ -2,7 +2,6 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 
-#include <cstdio>
 #include <memory>
 
 namespace Fpdf {
@@ -11,27 +10,27 @@ using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
 
-void RunInfo(const DocumentOptions& Options) {
+void RunInfo(const DocumentOptions& Options, Console& Console) {
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options);
   int32_t PageCount = Pdf->GetPageCount();
-  std::printf("File:  %s\n", Options.File.c_str());
-  std::printf("Pages: %d\n", PageCount);
+  Console.Out << "File:  " << Options.File << "\nPages: " << PageCount << '\n';
   for (int32_t Index = 0; Index < PageCount; ++Index) {
     FS_SIZEF Size{};
+    Console.Out << "Page " << Index + 1 << ": ";
     if (FPDF_GetPageSizeByIndexF(Pdf->GetDocument(), Index, &Size))
-      std::printf("Page %d: %g x %g pt\n", Index + 1, Size.width, Size.height);
+      Console.Out << Size.width << " x " << Size.height << " pt\n";
     else
-      std::printf("Page %d: size unknown\n", Index + 1);
+      Console.Out << "size unknown\n";
   }
 }
 
 } // namespace
 
-void AddInfoCommand(CLI::App& App) {
+void AddInfoCommand(CLI::App& App, Console& Console) {
   auto Options = std::make_shared<DocumentOptions>();
   CLI::App* Command = App.add_subcommand("info", "Show the page count and each page's size");
   AddDocumentOptions(*Command, *Options);
-  Command->callback([Options] { RunInfo(*Options); });
+  Command->callback([Options, &Console] { RunInfo(*Options, Console); });
 }
 
 } // namespace Fpdf

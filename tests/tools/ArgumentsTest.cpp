@@ -1,0 +1,54 @@
+#include "Arguments.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Fpdf;
+using namespace Velmont::FireMonkey::PDFium;
+
+TEST(FpdfArguments, PageRanges) {
+  EXPECT_EQ(ParsePageRange("", 3), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(ParsePageRange("2", 3), (std::vector<int32_t>{2}));
+  EXPECT_EQ(ParsePageRange("3,1-2", 3), (std::vector<int32_t>{3, 1, 2}));
+  EXPECT_EQ(ParsePageRange(" 1 - 3 ", 3), (std::vector<int32_t>{1, 2, 3}));
+  for (const char* Bad : {"0", "4", "2-1", "1-", "-2", "a", "1,,2", "1.5"})
+    EXPECT_THROW(ParsePageRange(Bad, 3), std::invalid_argument) << Bad;
+}
+
+TEST(FpdfArguments, ColoursSizesTilesAndRotations) {
+  EXPECT_EQ(ParseColor("#80102030"), 0x80102030u);
+  EXPECT_EQ(ParseColor("#102030"), 0xFF102030u);
+  for (const char* Bad : {"", "102030", "#12345", "#GG000000", "#1020304050"})
+    EXPECT_THROW(ParseColor(Bad), std::invalid_argument) << Bad;
+
+  EXPECT_EQ(ParseSize("640x480").Width, 640);
+  EXPECT_EQ(ParseSize("640x480").Height, 480);
+  for (const char* Bad : {"640", "0x480", "640x", "axb", "640x480x2"})
+    EXPECT_THROW(ParseSize(Bad), std::invalid_argument) << Bad;
+
+  Tile Window = ParseTile("10,-20,30,40");
+  EXPECT_EQ((std::vector<int32_t>{Window.X, Window.Y, Window.Width, Window.Height}),
+            (std::vector<int32_t>{10, -20, 30, 40}));
+  EXPECT_THROW(ParseTile("1,2,3"), std::invalid_argument);
+  EXPECT_THROW(ParseTile("1,2,0,4"), std::invalid_argument);
+
+  EXPECT_EQ(ParseRotation(270), ro270);
+  EXPECT_THROW(ParseRotation(45), std::invalid_argument);
+}
+
+TEST(FpdfArguments, RenderOptionNames) {
+  EXPECT_EQ(ParseRenderOptions(""), TRenderOptions{});
+  EXPECT_EQ(ParseRenderOptions("annotations, LCD,reverse-byte-order"),
+            (TRenderOptions{reAnnotations, reLcd, reReverseByteOrder}));
+  EXPECT_THROW(ParseRenderOptions("annotations,sparkle"), std::invalid_argument);
+}
+
+TEST(FpdfArguments, OutputPatternsTakeOnlyThePageNumber) {
+  EXPECT_EQ(ExpandPattern("page-%d.png", 7), "page-7.png");
+  EXPECT_EQ(ExpandPattern("page-%03d.png", 7), "page-007.png");
+  EXPECT_EQ(ExpandPattern("100%%-%d-%s.png", 2), "100%-2-%s.png");
+  EXPECT_EQ(ExpandPattern("cover.png", 2), "cover.png");
+  EXPECT_TRUE(PatternHasNumber("p%02d.png"));
+  EXPECT_FALSE(PatternHasNumber("p%%d.png"));
+}

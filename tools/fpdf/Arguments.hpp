@@ -1,0 +1,43 @@
+// Parsing the values of fpdf's options. Each raises std::invalid_argument with
+// a message for the user.
+#pragma once
+
+#include <Velmont.FireMonkey.PDFium.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Fpdf {
+
+// "1,3,5-7" into page numbers in that order, each within 1..PageCount; an
+// empty range is every page.
+std::vector<int32_t> ParsePageRange(const std::string& Range, int32_t PageCount);
+
+// #AARRGGBB, or #RRGGBB for an opaque colour.
+Fmx::TAlphaColor ParseColor(const std::string& Text);
+
+// Comma-separated option names such as "annotations,lcd,grayscale".
+Velmont::FireMonkey::PDFium::TRenderOptions ParseRenderOptions(const std::string& Text);
+
+// 0, 90, 180 or 270.
+Velmont::FireMonkey::PDFium::TRotation ParseRotation(int Degrees);
+
+struct Size {
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+// WxH in pixels.
+Size ParseSize(const std::string& Text);
+
+struct Tile {
+  int32_t X = 0, Y = 0, Width = 0, Height = 0;
+};
+// X,Y,W,H in pixels.
+Tile ParseTile(const std::string& Text);
+
+// The pattern with its %d (or %0Nd) replaced by the page number; "%%" is a
+// percent sign. Nothing else in the pattern is interpreted.
+std::string ExpandPattern(const std::string& Pattern, int32_t PageNumber);
+bool PatternHasNumber(const std::string& Pattern);
+
+} // namespace Fpdf

@@ -1,0 +1,33 @@
+#include "Fpdf.hpp"
+
+#include "Commands.hpp"
+
+#include <exception>
+#include <ostream>
+
+namespace Fpdf {
+
+int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool Terminal) {
+  Console Console{Out, Err, Terminal};
+  CLI::App App{"fpdf: inspect, render, search and combine PDF documents", "fpdf"};
+  App.require_subcommand(1);
+  AddInfoCommand(App, Console);
+  AddRenderCommand(App, Console);
+  AddTextCommand(App, Console);
+  AddSearchCommand(App, Console);
+  AddMergeCommand(App, Console);
+  AddSaveCommand(App, Console);
+
+  try {
+    App.parse(argc, argv);
+  } catch (const CLI::ParseError& Error) {
+    return App.exit(Error, Out, Err);
+  } catch (const std::exception& Error) {
+    // EPdfError, the framework's errors and our own: their message, one line.
+    Err << "fpdf: " << Error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace Fpdf
