@@ -19,7 +19,7 @@ struct Result {
   std::string Err;
 };
 
-Result Fpdf(std::vector<std::string> Arguments) {
+Result RunFpdf(std::vector<std::string> Arguments) {
   Arguments.insert(Arguments.begin(), "fpdf");
   std::vector<const char*> Argv;
   for (const std::string& Argument : Arguments)
@@ -47,14 +47,14 @@ protected:
 } // namespace
 
 TEST_F(FpdfCommands, InfoListsPagesAndSizes) {
-  Result Info = Fpdf({"info", Document});
+  Result Info = RunFpdf({"info", Document});
   EXPECT_EQ(Info.Code, 0);
   EXPECT_NE(Info.Out.find("Pages: 3\n"), std::string::npos);
   EXPECT_NE(Info.Out.find("Page 2: 200 x 100 pt\n"), std::string::npos);
 }
 
 TEST_F(FpdfCommands, ErrorsAreOneLineWithAFailingCode) {
-  Result Missing = Fpdf({"info", Dir.Path("missing.pdf").string()});
+  Result Missing = RunFpdf({"info", Dir.Path("missing.pdf").string()});
   EXPECT_EQ(Missing.Code, 1);
   EXPECT_EQ(Missing.Err, "fpdf: File not found or could not be opened\n");
 
@@ -62,18 +62,18 @@ TEST_F(FpdfCommands, ErrorsAreOneLineWithAFailingCode) {
       Dir.Write("locked.pdf",
                 TestSupport::Encrypt(TestSupport::MakeNumberedDocument(2), "1234", "5678"))
           .string();
-  EXPECT_EQ(Fpdf({"info", Locked}).Err, "fpdf: Password required or incorrect password\n");
-  EXPECT_EQ(Fpdf({"info", Locked, "--password", "1234"}).Code, 0);
+  EXPECT_EQ(RunFpdf({"info", Locked}).Err, "fpdf: Password required or incorrect password\n");
+  EXPECT_EQ(RunFpdf({"info", Locked, "--password", "1234"}).Code, 0);
 
-  EXPECT_NE(Fpdf({"render", Document, "--pages", "7"}).Err.find("outside"), std::string::npos);
-  EXPECT_NE(Fpdf({"frobnicate"}).Code, 0);
-  EXPECT_EQ(Fpdf({"--help"}).Code, 0);
+  EXPECT_NE(RunFpdf({"render", Document, "--pages", "7"}).Err.find("outside"), std::string::npos);
+  EXPECT_NE(RunFpdf({"frobnicate"}).Code, 0);
+  EXPECT_EQ(RunFpdf({"--help"}).Code, 0);
 }
 
 TEST_F(FpdfCommands, RenderWritesOnePngAPage) {
   std::string Pattern = Dir.Path("page-%02d.png").string();
-  Result Render = Fpdf({"render", Document, "-o", Pattern, "--pages", "2-3", "--dpi", "72",
-                        "--background", "#FF00FF00"});
+  Result Render = RunFpdf({"render", Document, "-o", Pattern, "--pages", "2-3", "--dpi", "72",
+                           "--background", "#FF00FF00"});
   ASSERT_EQ(Render.Code, 0) << Render.Err;
   Fmx::TBitmap Page2;
   Page2.LoadFromFile(Fmx::FromUtf8(Dir.Path("page-02.png").string()));
@@ -83,16 +83,16 @@ TEST_F(FpdfCommands, RenderWritesOnePngAPage) {
   EXPECT_FALSE(std::filesystem::exists(Dir.Path("page-01.png")));
 
   // A quarter turn swaps the sides; a tile has the tile's size.
-  ASSERT_EQ(Fpdf({"render", Document, "-o", Dir.Path("turned.png").string(), "--pages", "2",
-                  "--dpi", "72", "--rotate", "90"})
+  ASSERT_EQ(RunFpdf({"render", Document, "-o", Dir.Path("turned.png").string(), "--pages", "2",
+                     "--dpi", "72", "--rotate", "90"})
                 .Code,
             0);
   Fmx::TBitmap Turned;
   Turned.LoadFromFile(Fmx::FromUtf8(Dir.Path("turned.png").string()));
   EXPECT_EQ(Turned.GetWidth(), 100);
   EXPECT_EQ(Turned.GetHeight(), 200);
-  ASSERT_EQ(Fpdf({"render", Document, "-o", Dir.Path("tile.png").string(), "--pages", "1", "--tile",
-                  "10,10,32,16"})
+  ASSERT_EQ(RunFpdf({"render", Document, "-o", Dir.Path("tile.png").string(), "--pages", "1",
+                     "--tile", "10,10,32,16"})
                 .Code,
             0);
   Fmx::TBitmap Tile;
@@ -100,36 +100,37 @@ TEST_F(FpdfCommands, RenderWritesOnePngAPage) {
   EXPECT_EQ(Tile.GetWidth(), 32);
   EXPECT_EQ(Tile.GetHeight(), 16);
 
-  EXPECT_NE(Fpdf({"render", Document, "-o", Dir.Path("one.png").string()}).Code, 0);
+  EXPECT_NE(RunFpdf({"render", Document, "-o", Dir.Path("one.png").string()}).Code, 0);
 }
 
 TEST_F(FpdfCommands, TextAndSearch) {
-  Result Text = Fpdf({"text", Document, "--pages", "1,2"});
+  Result Text = RunFpdf({"text", Document, "--pages", "1,2"});
   ASSERT_EQ(Text.Code, 0) << Text.Err;
   EXPECT_EQ(Text.Out, "Alpha beta alpha\n\fGamma\n");
 
-  Result Search = Fpdf({"search", Document, "alpha"});
+  Result Search = RunFpdf({"search", Document, "alpha"});
   ASSERT_EQ(Search.Code, 0) << Search.Err;
   EXPECT_NE(Search.Out.find("page 1, index 0: Alpha beta alpha"), std::string::npos);
   EXPECT_NE(Search.Out.find("page 1, index 11: "), std::string::npos);
   EXPECT_NE(Search.Out.find("page 3, index 0: alpha again"), std::string::npos);
   EXPECT_NE(Search.Out.find("3 matches"), std::string::npos);
-  EXPECT_NE(Fpdf({"search", Document, "alpha", "--case"}).Out.find("2 matches"), std::string::npos);
+  EXPECT_NE(RunFpdf({"search", Document, "alpha", "--case"}).Out.find("2 matches"),
+            std::string::npos);
 }
 
 TEST_F(FpdfCommands, MergeAndSave) {
   std::string Merged = Dir.Path("merged.pdf").string();
-  Result Merge = Fpdf({"merge", Merged, Document + ":3,1", Document});
+  Result Merge = RunFpdf({"merge", Merged, Document + ":3,1", Document});
   ASSERT_EQ(Merge.Code, 0) << Merge.Err;
-  EXPECT_NE(Fpdf({"info", Merged}).Out.find("Pages: 5\n"), std::string::npos);
-  EXPECT_EQ(Fpdf({"text", Merged, "--pages", "1"}).Out, "alpha again\n");
+  EXPECT_NE(RunFpdf({"info", Merged}).Out.find("Pages: 5\n"), std::string::npos);
+  EXPECT_EQ(RunFpdf({"text", Merged, "--pages", "1"}).Out, "alpha again\n");
 
   std::string Old = Dir.Path("old.pdf").string();
-  ASSERT_EQ(Fpdf({"save", Document, "-o", Old, "--version", "1.4"}).Code, 0);
+  ASSERT_EQ(RunFpdf({"save", Document, "-o", Old, "--version", "1.4"}).Code, 0);
   EXPECT_EQ(ReadFile(Old).substr(0, 8), "%PDF-1.4");
 
   // Saving over the document's own file keeps it whole.
-  ASSERT_EQ(Fpdf({"save", Document, "-o", Document, "--no-incremental"}).Code, 0);
-  EXPECT_NE(Fpdf({"info", Document}).Out.find("Pages: 3\n"), std::string::npos);
-  EXPECT_NE(Fpdf({"save", Document, "-o", Old, "--incremental", "--remove-security"}).Code, 0);
+  ASSERT_EQ(RunFpdf({"save", Document, "-o", Document, "--no-incremental"}).Code, 0);
+  EXPECT_NE(RunFpdf({"info", Document}).Out.find("Pages: 3\n"), std::string::npos);
+  EXPECT_NE(RunFpdf({"save", Document, "-o", Old, "--incremental", "--remove-security"}).Code, 0);
 }

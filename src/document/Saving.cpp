@@ -1,0 +1,73 @@
+// Saving the document to a stream or a file, and copying pages and viewer
+// preferences from another document.
+#include <Velmont/FireMonkey/PDFium/Pdf.hpp>
+
+#include "engine/Checks.hpp"
+#include "engine/EngineObjects.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace Velmont::FireMonkey::PDFium {
+
+namespace {
+
+// The engine cannot copy pages of a document into that same document (it
+// stops the process), so they pass through a scratch document.
+FPDF_BOOL ImportOwnPages(FPDF_DOCUMENT Document, const std::string& Range, int Index) {
+  Detail::TDocumentObject Scratch(FPDF_CreateNewDocument());
+  return Scratch && FPDF_ImportPages(Scratch.get(), Document, Range.c_str(), 0) &&
+         FPDF_ImportPages(Document, Scratch.get(), nullptr, Index);
+}
+
+} // namespace
+
+bool TFPdf::SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version) {
+  FSaveError = nullptr;
+  CheckActive();
+  TFPdfWrite Record{};
+  Record.Write.version = 1;
+  Record.Write.WriteBlock = &WriteBlock;
+  Record.Stream = &Stream;
+  FPDF_DWORD Flags = static_cast<FPDF_DWORD>(EncodeSaveOption(Option));
+  FPDF_BOOL Saved = Version != pvUnknown ? FPDF_SaveWithVersion(FDocument, &Record.Write, Flags,
+                                                                EncodePdfVersion(Version))
+                                         : FPDF_SaveAsCopy(FDocument, &Record.Write, Flags);
+  FSaveError = Record.Error;
+  // A lost block leaves an incomplete file even when the engine carried on.
+  return Saved != 0 && !FSaveError;
+}
+
+bool TFPdf::SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfVersion Version) {
+  // Before the file is created, so that an inactive component truncates nothing.
+  CheckActive();
+  Fmx::TFileStream Stream(FileName, Fmx::fmCreate);
+  return SaveAs(Stream, Option, Version);
+}
+
+bool TFPdf::ImportPages(TFPdf* Source, const Fmx::UnicodeString& PageRange, int32_t Index) {
+  CheckActive();
+  if (!Source)
+    Detail::RaiseError(u"Source document not set");
+  Source->SetActive(true);
+  UnloadPage();
+  // Every index before the first page is as wrong to the engine as 0; taking
+  // one from the lowest would overflow.
+  int EngineIndex = std::max(Index, 0) - 1;
+  std::string Range = Fmx::ToUtf8(PageRange);
+  FPDF_BOOL Imported = Source == this ? ImportOwnPages(FDocument, Range, EngineIndex)
+                                      : FPDF_ImportPages(FDocument, Source->GetDocument(),
+                                                         Range.c_str(), EngineIndex);
+  ReloadPage();
+  return Imported != 0;
+}
+
+bool TFPdf::ImportPreferences(TFPdf* Source) {
+  CheckActive();
+  if (!Source)
+    Detail::RaiseError(u"Source document not set");
+  Source->SetActive(true);
+  return FPDF_CopyViewerPreferences(FDocument, Source->GetDocument()) != 0;
+}
+
+} // namespace Velmont::FireMonkey::PDFium
