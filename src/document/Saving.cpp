@@ -6,6 +6,8 @@
 #include "engine/EngineObjects.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
 #include <string>
 
 namespace Velmont::FireMonkey::PDFium {
@@ -18,6 +20,13 @@ FPDF_BOOL ImportOwnPages(FPDF_DOCUMENT Document, const std::string& Range, int I
   Detail::TDocumentObject Scratch(FPDF_CreateNewDocument());
   return Scratch && FPDF_ImportPages(Scratch.get(), Document, Range.c_str(), 0) &&
          FPDF_ImportPages(Document, Scratch.get(), nullptr, Index);
+}
+
+// Whether Name is the file the document was opened from.
+bool SameFile(const Fmx::UnicodeString& Name, const Fmx::UnicodeString& DocumentName) {
+  std::error_code Failure;
+  return !DocumentName.empty() &&
+         std::filesystem::equivalent(Fmx::ToUtf8(Name), Fmx::ToUtf8(DocumentName), Failure);
 }
 
 } // namespace
@@ -41,8 +50,31 @@ bool TFPdf::SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version
 bool TFPdf::SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfVersion Version) {
   // Before the file is created, so that an inactive component truncates nothing.
   CheckActive();
-  Fmx::TFileStream Stream(FileName, Fmx::fmCreate);
-  return SaveAs(Stream, Option, Version);
+  if (!SameFile(FileName, FFileName)) {
+    Fmx::TFileStream Stream(FileName, Fmx::fmCreate);
+    return SaveAs(Stream, Option, Version);
+  }
+  // The engine reads the document from this very file while it saves, so it
+  // must not be emptied first: write beside it and replace it once complete.
+  namespace fs = std::filesystem;
+  fs::path Target(Fmx::ToUtf8(FileName));
+  fs::path Temporary = Target;
+  Temporary += ".saving-" + std::to_string(std::random_device{}());
+  std::error_code Ignored;
+  bool Saved = false;
+  try {
+    Fmx::TFileStream Stream(Fmx::FromUtf8(Temporary.string()), Fmx::fmCreate);
+    Saved = SaveAs(Stream, Option, Version);
+  } catch (...) {
+    fs::remove(Temporary, Ignored);
+    throw;
+  }
+  std::error_code Failure;
+  if (Saved)
+    fs::rename(Temporary, Target, Failure);
+  if (!Saved || Failure)
+    fs::remove(Temporary, Ignored);
+  return Saved && !Failure;
 }
 
 bool TFPdf::ImportPages(TFPdf* Source, const Fmx::UnicodeString& PageRange, int32_t Index) {

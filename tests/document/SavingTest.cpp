@@ -177,6 +177,25 @@ TEST_F(Saving, TheFileFormWritesALoadableFile) {
   EXPECT_EQ(Copy.GetPageCount(), 3);
 }
 
+TEST_F(Saving, ADocumentSavedOverItsOwnFileStaysWhole) {
+  // The engine reads this file while it saves; emptying it first would lose
+  // the document.
+  std::filesystem::path File =
+      Dir.Write("own.pdf", DocumentWithTexts({"First page", "Second page", "Third page"}));
+  TFPdf Own(nullptr);
+  Own.SetFileName(Path16(File));
+  Own.SetActive(true);
+  ASSERT_TRUE(Own.SaveAs(Path16(File), saNoIncremental, pvUnknown));
+  EXPECT_EQ(PageTexts(Own)[2], u"Third page");
+  Own.SetActive(false);
+  Own.SetActive(true);
+  EXPECT_EQ(PageTexts(Own),
+            (std::vector<Fmx::UnicodeString>{u"First page", u"Second page", u"Third page"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path("")),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(Saving, AnInactiveComponentRaisesAndLeavesAnExistingFileAlone) {
   std::filesystem::path File = Dir.Write("keep.pdf", "keep me");
   Copy.SetName(u"Pdf2");
