@@ -1,0 +1,65 @@
+// Rendering a letter page at 150 dpi into a framework bitmap: TFPdf against
+// the raw engine calls doing the same work.
+#include <Velmont.FireMonkey.PDFium.hpp>
+
+#include "support/Drawings.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace Velmont::FireMonkey::PDFium;
+
+namespace {
+
+constexpr int Width = 1275;
+constexpr int Height = 1650;
+constexpr Fmx::TAlphaColor Background = Fmx::TAlphaColors::White;
+
+const std::string& BusyPage() {
+  static const std::string Document = TestSupport::MakeBusyPage();
+  return Document;
+}
+
+void UnitRenderPage(benchmark::State& State) {
+  TFPdf Pdf(nullptr);
+  Pdf.SetPageNumber(1);
+  Pdf.LoadDocument(BusyPage().data(), static_cast<int32_t>(BusyPage().size()), false);
+  for (auto _ : State) {
+    std::unique_ptr<Fmx::TBitmap> Bitmap =
+        Pdf.RenderPage(0, 0, Width, Height, ro0, TRenderOptions(), Background);
+    benchmark::DoNotOptimize(Bitmap.get());
+  }
+}
+
+void EngineRenderPage(benchmark::State& State) {
+  LoadLibrary();
+  FPDF_DOCUMENT Document =
+      FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
+  FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
+  for (auto _ : State) {
+    FPDF_BITMAP Engine = FPDFBitmap_Create(Width, Height, FPDFPage_HasTransparency(Page));
+    FPDFBitmap_FillRect(Engine, 0, 0, Width, Height, ColorToARGB(Background));
+    FPDF_RenderPageBitmap(Engine, Page, 0, 0, Width, Height, 0, FPDF_REVERSE_BYTE_ORDER);
+    auto Bitmap = std::make_unique<Fmx::TBitmap>(Width, Height);
+    Fmx::TBitmapData Data;
+    if (Bitmap->Map(Fmx::TMapAccess::Write, Data)) {
+      const auto* Row = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(Engine));
+      int Stride = FPDFBitmap_GetStride(Engine);
+      for (int Y = 0; Y < Height; ++Y, Row += Stride)
+        std::memcpy(Data.GetScanline(Y), Row, Width * 4);
+      Bitmap->Unmap(Data);
+    }
+    FPDFBitmap_Destroy(Engine);
+    benchmark::DoNotOptimize(Bitmap.get());
+  }
+  FPDF_ClosePage(Page);
+  FPDF_CloseDocument(Document);
+}
+
+} // namespace
+
+BENCHMARK(EngineRenderPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnitRenderPage)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,244 @@
+// Rendering the current page into framework bitmaps, engine bitmaps copied
+// into framework ones, and the page geometry that rendering needs.
+#include <Velmont/FireMonkey/PDFium/Pdf.hpp>
+
+#include "engine/Checks.hpp"
+#include "engine/EngineObjects.hpp"
+
+#include <cstring>
+
+namespace Velmont::FireMonkey::PDFium {
+
+namespace {
+
+// The highlight the form-fill environment starts with, put back after a
+// printing render switched it off.
+constexpr unsigned long StartHighlightColor = 0xDDE4FF;
+constexpr unsigned char StartHighlightAlpha = 100;
+
+// The engine fills in its own B, G, R, A order. A default render writes
+// R, G, B, A, so the fill swaps red and blue to match; a render with
+// reReverseByteOrder stays in the engine's order, and so must the fill, or
+// its background would come out with red and blue exchanged.
+FPDF_DWORD BackgroundColor(Fmx::TAlphaColor Color, TRenderOptions Options) {
+  return Options.Contains(reReverseByteOrder) ? Color : ColorToARGB(Color);
+}
+
+Fmx::TPixelFormat RenderedFormat(TRenderOptions Options) {
+  return Options.Contains(reReverseByteOrder) ? Fmx::TPixelFormat::BGRA : Fmx::TPixelFormat::RGBA;
+}
+
+// One engine bitmap of the tile's size, background filled, page drawn at
+// (StartX, StartY) laid out at SizeX by SizeY, form layer on top.
+Detail::TBitmapObject RenderEngineBitmap(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, int32_t Width,
+                                         int32_t Height, int32_t StartX, int32_t StartY,
+                                         int32_t SizeX, int32_t SizeY, TRotation Rotation,
+                                         TRenderOptions Options, Fmx::TAlphaColor Color) {
+  int Alpha = FPDFPage_HasTransparency(Page) ? 1 : 0;
+  Detail::TBitmapObject Bitmap(FPDFBitmap_Create(Width, Height, Alpha));
+  if (!Bitmap)
+    Detail::RaisePdfError(u"Cannot create bitmap");
+  FPDFBitmap_FillRect(Bitmap.get(), 0, 0, Width, Height, BackgroundColor(Color, Options));
+  int Flags = EncodeRenderOptions(Options);
+  FPDF_RenderPageBitmap(Bitmap.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
+  if (FormHandle) {
+    bool Printing = Options.Contains(rePrinting);
+    if (Printing)
+      FPDF_RemoveFormFieldHighlight(FormHandle);
+    FPDF_FFLDraw(FormHandle, Bitmap.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
+    if (Printing) {
+      FPDF_SetFormFieldHighlightColor(FormHandle, 0, StartHighlightColor);
+      FPDF_SetFormFieldHighlightAlpha(FormHandle, StartHighlightAlpha);
+    }
+  }
+  return Bitmap;
+}
+
+// Moves the engine's pixels into Bitmap, or into a new one that ToBitmap
+// sizes; the label then says in which order the render wrote them.
+Fmx::TBitmap* DeliverRender(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap, TRenderOptions Options) {
+  std::unique_ptr<Fmx::TBitmap> Created;
+  if (!Bitmap) {
+    Created = std::make_unique<Fmx::TBitmap>();
+    Bitmap = Created.get();
+  }
+  ToBitmap(Source, Bitmap);
+  Bitmap->SetPixelFormat(RenderedFormat(Options));
+  return Created ? Created.release() : Bitmap;
+}
+
+void CopyRows(const uint8_t* Source, int Stride, int Width, int Height,
+              const Fmx::TBitmapData& Target) {
+  const size_t RowBytes = static_cast<size_t>(Width) * 4;
+  for (int Y = 0; Y < Height; ++Y, Source += Stride)
+    std::memcpy(Target.GetScanline(Y), Source, RowBytes);
+}
+
+// Grey and 24-bit engine bitmaps widened to B, G, R, A with full alpha, so
+// that they come back viewable.
+void WidenRows(const uint8_t* Source, int Stride, int Width, int Height, int BytesPerPixel,
+               const Fmx::TBitmapData& Target) {
+  for (int Y = 0; Y < Height; ++Y, Source += Stride) {
+    const uint8_t* From = Source;
+    uint8_t* To = static_cast<uint8_t*>(Target.GetScanline(Y));
+    for (int X = 0; X < Width; ++X, From += BytesPerPixel, To += 4) {
+      if (BytesPerPixel == 1) {
+        To[0] = To[1] = To[2] = From[0];
+      } else {
+        To[0] = From[0];
+        To[1] = From[1];
+        To[2] = From[2];
+      }
+      To[3] = 0xFF;
+    }
+  }
+}
+
+} // namespace
+
+Fmx::TBitmap* RenderPage(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
+                         int32_t X, int32_t Y, int32_t Width, int32_t Height, TRotation Rotation,
+                         TRenderOptions Options, Fmx::TAlphaColor Color) {
+  if (Width < 1 || Height < 1)
+    return nullptr;
+  Detail::TBitmapObject Rendered = RenderEngineBitmap(FormHandle, Page, Width, Height, X, Y, Width,
+                                                      Height, Rotation, Options, Color);
+  return DeliverRender(Rendered.get(), Bitmap, Options);
+}
+
+Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
+                         int32_t X, int32_t Y, int32_t Width, int32_t Height, int32_t RenderWidth,
+                         int32_t RenderHeight, TRotation Rotation, TRenderOptions Options,
+                         Fmx::TAlphaColor Color) {
+  if (Width < 1 || Height < 1)
+    return nullptr;
+  Detail::TBitmapObject Rendered = RenderEngineBitmap(
+      FormHandle, Page, Width, Height, -X, -Y, RenderWidth, RenderHeight, Rotation, Options, Color);
+  return DeliverRender(Rendered.get(), Bitmap, Options);
+}
+
+void ToBitmap(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap) {
+  int Format = FPDFBitmap_GetFormat(Source);
+  int Width = FPDFBitmap_GetWidth(Source);
+  int Height = FPDFBitmap_GetHeight(Source);
+  int Stride = FPDFBitmap_GetStride(Source);
+  const uint8_t* Pixels = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(Source));
+  if (Format == FPDFBitmap_Unknown)
+    return;
+
+  Bitmap->SetSize(Width, Height);
+  Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
+  Fmx::TBitmapData Data;
+  if (!Bitmap->Map(Fmx::TMapAccess::Write, Data))
+    return;
+  // Unmap runs however the copy ends.
+  struct TUnmap {
+    Fmx::TBitmap* Bitmap;
+    Fmx::TBitmapData& Data;
+    ~TUnmap() { Bitmap->Unmap(Data); }
+  } Unmap{Bitmap, Data};
+  if (Format == FPDFBitmap_Gray)
+    WidenRows(Pixels, Stride, Width, Height, 1, Data);
+  else if (Format == FPDFBitmap_BGR)
+    WidenRows(Pixels, Stride, Width, Height, 3, Data);
+  else
+    CopyRows(Pixels, Stride, Width, Height, Data);
+}
+
+std::unique_ptr<Fmx::TBitmap> ToBitmap(FPDF_BITMAP Source) {
+  auto Bitmap = std::make_unique<Fmx::TBitmap>(0, 0);
+  ToBitmap(Source, Bitmap.get());
+  return Bitmap;
+}
+
+std::unique_ptr<Fmx::TBitmap> TFPdf::RenderPage(int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                                                TRotation Rotation, TRenderOptions Options,
+                                                Fmx::TAlphaColor Color) {
+  CheckPageActive();
+  return std::unique_ptr<Fmx::TBitmap>(PDFium::RenderPage(FFormHandle, nullptr, FPage, X, Y, Width,
+                                                          Height, Rotation, Options, Color));
+}
+
+void TFPdf::RenderPage(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                       TRotation Rotation, TRenderOptions Options, Fmx::TAlphaColor Color) {
+  CheckPageActive();
+  if (Bitmap)
+    PDFium::RenderPage(FFormHandle, Bitmap, FPage, X, Y, Width, Height, Rotation, Options, Color);
+}
+
+std::unique_ptr<Fmx::TBitmap> TFPdf::RenderTile(int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                                                int32_t RenderWidth, int32_t RenderHeight,
+                                                TRotation Rotation, TRenderOptions Options,
+                                                Fmx::TAlphaColor Color) {
+  CheckPageActive();
+  return std::unique_ptr<Fmx::TBitmap>(PDFium::RenderTile(FFormHandle, nullptr, FPage, X, Y, Width,
+                                                          Height, RenderWidth, RenderHeight,
+                                                          Rotation, Options, Color));
+}
+
+void TFPdf::RenderTile(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                       int32_t RenderWidth, int32_t RenderHeight, TRotation Rotation,
+                       TRenderOptions Options, Fmx::TAlphaColor Color) {
+  CheckPageActive();
+  if (Bitmap)
+    PDFium::RenderTile(FFormHandle, Bitmap, FPage, X, Y, Width, Height, RenderWidth, RenderHeight,
+                       Rotation, Options, Color);
+}
+
+bool TFPdf::DeviceToPage(int32_t DeviceX, int32_t DeviceY, int32_t X, int32_t Y, int32_t Width,
+                         int32_t Height, TRotation Rotation, double& PageX, double& PageY) {
+  CheckPageActive();
+  return FPDF_DeviceToPage(FPage, X, Y, Width, Height, Rotation, DeviceX, DeviceY, &PageX,
+                           &PageY) != 0;
+}
+
+bool TFPdf::PageToDevice(double PageX, double PageY, int32_t X, int32_t Y, int32_t Width,
+                         int32_t Height, TRotation Rotation, int32_t& DeviceX, int32_t& DeviceY) {
+  CheckPageActive();
+  return FPDF_PageToDevice(FPage, X, Y, Width, Height, Rotation, PageX, PageY, &DeviceX,
+                           &DeviceY) != 0;
+}
+
+TPdfRectangle TFPdf::GetPageBounds() {
+  CheckPageActive();
+  FS_RECTF Rect{};
+  if (!FPDF_GetPageBoundingBox(FPage, &Rect))
+    Detail::RaisePdfError(u"Cannot retrieve page bounds");
+  return {Rect.left, Rect.top, Rect.right, Rect.bottom};
+}
+
+double TFPdf::GetPageWidth() {
+  CheckPageActive();
+  return FPDF_GetPageWidth(FPage);
+}
+
+double TFPdf::GetPageHeight() {
+  CheckPageActive();
+  return FPDF_GetPageHeight(FPage);
+}
+
+TRotation TFPdf::GetPageRotation() {
+  CheckPageActive();
+  return static_cast<TRotation>(FPDFPage_GetRotation(FPage));
+}
+
+void TFPdf::SetPageRotation(TRotation Value) {
+  CheckPageActive();
+  FPDFPage_SetRotation(FPage, Value);
+  ReloadPage();
+}
+
+std::unique_ptr<Fmx::TBitmap> TFPdf::GetThumbnail() {
+  CheckPageActive();
+  Detail::TBitmapObject Thumbnail(FPDFPage_GetThumbnailAsBitmap(FPage));
+  if (!Thumbnail)
+    return nullptr;
+  return ToBitmap(Thumbnail.get());
+}
+
+bool TFPdf::GetTransparent() {
+  CheckPageActive();
+  return FPDFPage_HasTransparency(FPage) != 0;
+}
+
+} // namespace Velmont::FireMonkey::PDFium
