@@ -209,6 +209,8 @@ private:
   FPDF_DOCUMENT FDocument = nullptr;
   Fmx::UnicodeString FFileName;
   FPDF_SCHHANDLE FFind = nullptr;
+  // The running search is for an empty text, which the engine never finishes.
+  bool FFindEmpty = false;
   bool FFormFill = true;
   FPDF_FORMHANDLE FFormHandle = nullptr;
   FPDF_PAGE FPage = nullptr;
