@@ -127,8 +127,8 @@ public:
                   TRenderOptions Options, Fmx::TAlphaColor Color);
   bool DeviceToPage(int32_t DeviceX, int32_t DeviceY, int32_t X, int32_t Y, int32_t Width,
                     int32_t Height, TRotation Rotation, double& PageX, double& PageY);
-  bool PageToDevice(double PageX, double PageY, int32_t X, int32_t Y, int32_t Width,
-                    int32_t Height, TRotation Rotation, int32_t& DeviceX, int32_t& DeviceY);
+  bool PageToDevice(double PageX, double PageY, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                    TRotation Rotation, int32_t& DeviceX, int32_t& DeviceY);
   TPdfRectangle GetPageBounds();
   double GetPageWidth();
   double GetPageHeight();
