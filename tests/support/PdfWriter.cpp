@@ -73,6 +73,8 @@ std::string MakeDocument(const std::vector<PageSpec>& Pages, const std::string& 
     std::string Content;
     if (!Page.Text.empty())
       Content = "BT /F1 24 Tf 72 " + Number(Page.Height - 72) + " Td (" + Page.Text + ") Tj ET";
+    if (!Page.Drawing.empty())
+      Content += "\n" + Page.Drawing;
     int Contents = Writer.AddStream("", Content);
     std::string Rotate = Page.Rotate ? " /Rotate " + std::to_string(Page.Rotate) : "";
     int Number_ =

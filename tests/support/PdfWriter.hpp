@@ -31,6 +31,7 @@ struct PageSpec {
   double Height = 792;
   std::string Text; // shown in Helvetica at (72, Height - 72) when not empty
   int Rotate = 0;
+  std::string Drawing; // further content-stream operators, e.g. "1 0 0 rg 0 0 10 10 re f"
 };
 
 // A document with one page for each entry of Pages.

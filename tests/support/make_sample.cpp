@@ -10,9 +10,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string Document = TestSupport::MakeDocument({
-      {612, 792, "Velmont PDFium sample: page 1 of 3 (US Letter)", 0},
-      {595.28, 841.89, "Page 2 of 3 (A4)", 0},
-      {792, 612, "Page 3 of 3 (US Letter, landscape)", 0},
+      {612, 792, "Velmont PDFium sample: page 1 of 3", 0,
+       "0.80 0.12 0.15 rg 72 520 140 140 re f 0.10 0.55 0.25 rg 236 520 140 140 re f "
+       "0.12 0.30 0.80 rg 400 520 140 140 re f "
+       "0 g BT /F1 14 Tf 72 480 Td (Red, green and blue squares: a render shows them as they are.) "
+       "Tj ET"},
+      {595.28, 841.89, "Page 2 of 3 (A4)", 0, ""},
+      {792, 612, "Page 3 of 3 (US Letter, landscape)", 0, ""},
   });
   std::ofstream Out(argv[1], std::ios::binary);
   Out.write(Document.data(), static_cast<std::streamsize>(Document.size()));

@@ -38,9 +38,9 @@ class FpdfCommands : public ::testing::Test {
 protected:
   TestSupport::TempDir Dir;
   std::string Document =
-      Dir.Write("doc.pdf", TestSupport::MakeDocument({{612, 792, "Alpha beta alpha", 0},
-                                                      {200, 100, "Gamma", 0},
-                                                      {300, 400, "alpha again", 0}}))
+      Dir.Write("doc.pdf", TestSupport::MakeDocument({{612, 792, "Alpha beta alpha", 0, ""},
+                                                      {200, 100, "Gamma", 0, ""},
+                                                      {300, 400, "alpha again", 0, ""}}))
           .string();
 };
 
