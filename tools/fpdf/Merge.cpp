@@ -51,7 +51,8 @@ void RunMerge(const MergeOptions& Options, Console& Console) {
     Console.Out << In.File << ": " << Pages.size() << (Pages.size() == 1 ? " page\n" : " pages\n");
   }
   SaveDocument(Merged, Options.Output, saNoIncremental, pvUnknown);
-  Console.Out << Options.Output << ": " << Merged.GetPageCount() << " pages\n";
+  int32_t Pages = Merged.GetPageCount();
+  Console.Out << Options.Output << ": " << Pages << (Pages == 1 ? " page\n" : " pages\n");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ void RunSave(const SaveOptions& Options, Console& Console) {
                                                 : saNone;
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   SaveDocument(*Pdf, Options.Output, Option, Version);
-  Console.Out << Options.Output << ": " << Pdf->GetPageCount() << " pages\n";
+  int32_t Pages = Pdf->GetPageCount();
+  Console.Out << Options.Output << ": " << Pages << (Pages == 1 ? " page\n" : " pages\n");
 }
 
 } // namespace
