@@ -223,7 +223,11 @@ void TFPdf::UnloadDocument() {
 }
 
 void TFPdf::UnloadPage() {
-  FPath = nullptr;
+  // A path never added to the page belongs to no one else.
+  if (FPath) {
+    FPDFPageObj_Destroy(FPath);
+    FPath = nullptr;
+  }
   UnloadTextPage();
   if (FPage) {
     FPDF_ClosePage(FPage);

@@ -47,6 +47,31 @@ std::unique_ptr<Fmx::TBitmap> ToBitmap(FPDF_BITMAP Source);
 // Count characters of a text page from StartIndex, cut at the page's end.
 Fmx::UnicodeString GetText(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t Count);
 
+// An image object's pixel size and bytes: the image stream's data with its
+// general filters undone (the samples of a Flate or LZW image, the JPEG file
+// of a DCT image), exactly as the engine decodes it.
+struct TPdfImage {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  TBytes Data;
+};
+
+// Image objects of a page, shared by both components.
+TPdfImage GetImage(FPDF_PAGEOBJECT Object);
+// The image's pixels, B, G, R, A and labelled so; grey and bilevel images
+// come out as grey pixels.
+std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object);
+
+// Places Bitmap on Page as a new image object filling the rectangle with its
+// lower-left corner at (X, Y), in points. B, G, R, A bitmaps go to the engine
+// as they are; R, G, B, A ones are converted while they are copied.
+void AddBitmap(FPDF_DOCUMENT Document, FPDF_PAGE Page, Fmx::TBitmap* Bitmap, double X, double Y,
+               double Width, double Height);
+// Places the JPEG file held by Stream (read from offset 0, whatever its
+// position) on Page; false when the engine does not take the data.
+bool AddJpegImage(FPDF_DOCUMENT Document, FPDF_PAGE Page, Fmx::TStream& Stream, double X, double Y,
+                  double Width, double Height);
+
 // The bridge through which the engine writes a saved document to a stream.
 // The engine part comes first: the callback finds the stream behind it.
 struct TFPdfWrite {
@@ -161,6 +186,53 @@ public:
   FPDF_TEXTPAGE GetTextPage() const { return FTextPage; }
   FPDF_SCHHANDLE GetFind() const { return FFind; }
 
+  // The objects of the current page, in painting order, and its images.
+  int32_t GetObjectCount();
+  // Owned by the page: valid until the page closes, never to be freed.
+  FPDF_PAGEOBJECT GetObjectHandle(int32_t Index);
+  TObjectType GetObjectType(int32_t Index);
+  TPdfRectangle GetObjectBounds(int32_t Index);
+  bool GetObjectTransparent(int32_t Index);
+  // The image object's pixels, or nullptr for any other object.
+  std::unique_ptr<Fmx::TBitmap> GetObjectBitmap(int32_t Index);
+  int32_t GetImageCount();
+  int32_t GetBitmapCount();
+  TPdfImage GetImage(int32_t ImageIndex);
+  std::unique_ptr<Fmx::TBitmap> GetBitmap(int32_t ImageIndex);
+
+  // Editing. Pages are numbered from 1; PageCount + 1 appends.
+  void AddPage(int32_t PageNumber, double Width, double Height);
+  void DeletePage(int32_t PageNumber);
+  // Text in one of the standard PDF fonts (Helvetica, Times-Roman, Courier,
+  // ...), its baseline starting at (X, Y), turned counter-clockwise by Angle
+  // degrees.
+  void AddText(const Fmx::UnicodeString& Text, const Fmx::UnicodeString& FontName, float FontSize,
+               double X, double Y, Fmx::TAlphaColor Color = Fmx::TAlphaColors::Black,
+               double Angle = 0);
+  // Replaces the text of the text object at Index.
+  void SetText(int32_t Index, const Fmx::UnicodeString& Text);
+  // One pixel becomes one point.
+  void AddPicture(Fmx::TBitmap* Bitmap, double X, double Y);
+  void AddPicture(Fmx::TBitmap* Bitmap, double X, double Y, double Width, double Height);
+  bool AddJpegImage(Fmx::TStream& Stream, double X, double Y, double Width, double Height);
+  // A path is built with MoveTo, LineTo, BezierTo and ClosePath, and put on
+  // the page by AddPath; a page change drops it.
+  void CreatePath(float X, float Y, TPdfFillMode FillMode = fmAlternate,
+                  Fmx::TAlphaColor FillColor = Fmx::TAlphaColors::Black, bool Stroke = false,
+                  Fmx::TAlphaColor StrokeColor = Fmx::TAlphaColors::Black, float StrokeWidth = 1,
+                  TPdfLineCap LineCap = lcDefault, TPdfLineJoin LineJoin = ljDefault,
+                  TPdfBlendMode BlendMode = bmDefault);
+  void CreatePath(float X, float Y, float Width, float Height, TPdfFillMode FillMode = fmAlternate,
+                  Fmx::TAlphaColor FillColor = Fmx::TAlphaColors::Black, bool Stroke = false,
+                  Fmx::TAlphaColor StrokeColor = Fmx::TAlphaColors::Black, float StrokeWidth = 1,
+                  TPdfLineCap LineCap = lcDefault, TPdfLineJoin LineJoin = ljDefault,
+                  TPdfBlendMode BlendMode = bmDefault);
+  void MoveTo(float X, float Y);
+  void LineTo(float X, float Y);
+  void BezierTo(float X1, float Y1, float X2, float Y2, float X3, float Y3);
+  void ClosePath();
+  void AddPath();
+
   // Saving and importing. A failed save returns false; when a stream failed,
   // GetSaveError holds what it raised.
   bool SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version);
@@ -193,6 +265,7 @@ protected:
   void ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Options, int32_t StartIndex);
   void UnloadFind();
   void CheckFindActive();
+  void CheckPathCreated();
 
 private:
   friend class TFPdfView;
@@ -201,6 +274,10 @@ private:
   void FinishOpening(bool OpenPage);
   void InitializeFormFill();
   void ExitFormFill();
+  int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
+  void SetUpPath(TPdfFillMode FillMode, Fmx::TAlphaColor FillColor, bool Stroke,
+                 Fmx::TAlphaColor StrokeColor, float StrokeWidth, TPdfLineCap LineCap,
+                 TPdfLineJoin LineJoin, TPdfBlendMode BlendMode);
   bool IsDesigning() const { return ComponentState().Contains(Fmx::csDesigning); }
   bool IsLoading() const { return ComponentState().Contains(Fmx::csLoading); }
 
@@ -216,6 +293,7 @@ private:
   FPDF_PAGE FPage = nullptr;
   int32_t FPageNumber = 0;
   Fmx::UnicodeString FPassword;
+  // A path under construction, not yet owned by the page.
   FPDF_PAGEOBJECT FPath = nullptr;
   // Owned list of bound views (not the views); released before the framework
   // tells the views that this component is going away.
