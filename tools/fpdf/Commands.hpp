@@ -20,5 +20,8 @@ void AddTextCommand(CLI::App& App, Console& Console);
 void AddSearchCommand(CLI::App& App, Console& Console);
 void AddMergeCommand(CLI::App& App, Console& Console);
 void AddSaveCommand(CLI::App& App, Console& Console);
+void AddObjectsCommand(CLI::App& App, Console& Console);
+void AddImagesCommand(CLI::App& App, Console& Console);
+void AddEditCommand(CLI::App& App, Console& Console);
 
 } // namespace Fpdf

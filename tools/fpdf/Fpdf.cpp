@@ -17,6 +17,9 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
   AddSearchCommand(App, Console);
   AddMergeCommand(App, Console);
   AddSaveCommand(App, Console);
+  AddObjectsCommand(App, Console);
+  AddImagesCommand(App, Console);
+  AddEditCommand(App, Console);
 
   try {
     App.parse(argc, argv);
