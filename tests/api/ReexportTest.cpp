@@ -110,7 +110,7 @@ namespace {
   X(FPDFImageObj_SetBitmap) X(FPDFImageObj_GetBitmap) X(FPDFImageObj_GetRenderedBitmap) \
   X(FPDFImageObj_GetImageDataDecoded) X(FPDFImageObj_GetImageDataRaw) \
   X(FPDFImageObj_GetImageFilterCount) X(FPDFImageObj_GetImageFilter) \
-  X(FPDFImageObj_GetImageMetadata) \
+  X(FPDFImageObj_GetImageMetadata) X(FPDFPageObj_GetImage) X(FPDFPageObj_GetDIB) \
   X(FPDFPath_CountSegments) X(FPDFPath_GetPathSegment) X(FPDFPath_MoveTo) X(FPDFPath_LineTo) \
   X(FPDFPath_BezierTo) X(FPDFPath_Close) X(FPDFPath_SetDrawMode) X(FPDFPath_GetDrawMode) \
   X(FPDFPathSegment_GetPoint) X(FPDFPathSegment_GetType) X(FPDFPathSegment_GetClose) \
@@ -176,7 +176,7 @@ TEST(Reexport, EveryFunctionIsPublishedOnce) {
     EXPECT_NE(Address, nullptr) << Name;
     EXPECT_TRUE(Names.insert(Name).second) << Name << " is listed twice";
   }
-  EXPECT_EQ(Names.size(), 397u);
+  EXPECT_EQ(Names.size(), 399u);
 }
 
 struct DocumentCloser {

@@ -1381,6 +1381,16 @@ int FPDFText_GetTextRenderMode(FPDF_TEXTPAGE text_page, int index);
 unsigned long FPDFFont_GetFontName(FPDF_FONT font, char* buffer, unsigned long length);
 // The character code of character index; 0 when the engine cannot tell.
 unsigned int FPDFText_GetCharcode(FPDF_TEXTPAGE text_page, int index);
+// An image object's pixel size and bytes (the stream with its general filters
+// undone). A nil buffer asks for the sizes only; a buffer must hold size
+// bytes. Zero for anything but an image object.
+FPDF_BOOL FPDFPageObj_GetImage(FPDF_PAGEOBJECT page_object, int* height, int* width,
+                               unsigned int* size, unsigned char* buffer);
+// An image object's pixels as rows of pitch bytes, bpp bits a pixel (32 here:
+// B, G, R, A, grey and bilevel images widened). A nil buffer asks for the
+// sizes only; a buffer must hold height * pitch bytes.
+FPDF_BOOL FPDFPageObj_GetDIB(FPDF_PAGEOBJECT page_object, int* height, int* width, int* bpp,
+                             int* pitch, unsigned char* buffer);
 
 // The signature of the engine's FPDFText_GetCharcode.
 using TFPDFText_GetCharcode = unsigned int (*)(FPDF_TEXTPAGE text_page, int index);
