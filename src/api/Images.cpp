@@ -2,6 +2,7 @@
 
 #include "api/EngineSymbols.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/PixelRows.hpp"
 
 #include <climits>
 #include <cstdint>
@@ -28,19 +29,8 @@ void WidenRows(FPDF_BITMAP Bitmap, int Format, int Width, int Height, unsigned c
       std::memcpy(Target, Source, RowBytes);
       continue;
     }
-    const unsigned char* From = Source;
-    unsigned char* To = Target;
-    const int Step = Format == FPDFBitmap_Gray ? 1 : Format == FPDFBitmap_BGR ? 3 : 4;
-    for (int X = 0; X < Width; ++X, From += Step, To += 4) {
-      if (Format == FPDFBitmap_Gray) {
-        To[0] = To[1] = To[2] = From[0];
-      } else {
-        To[0] = From[0];
-        To[1] = From[1];
-        To[2] = From[2];
-      }
-      To[3] = 0xFF;
-    }
+    const int BytesPerPixel = Format == FPDFBitmap_Gray ? 1 : Format == FPDFBitmap_BGR ? 3 : 4;
+    Detail::WidenRow(Source, Target, Width, BytesPerPixel);
   }
 }
 

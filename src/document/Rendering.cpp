@@ -4,6 +4,7 @@
 
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/PixelRows.hpp"
 
 #include <cstring>
 
@@ -78,20 +79,8 @@ void CopyRows(const uint8_t* Source, int Stride, int Width, int Height,
 // that they come back viewable.
 void WidenRows(const uint8_t* Source, int Stride, int Width, int Height, int BytesPerPixel,
                const Fmx::TBitmapData& Target) {
-  for (int Y = 0; Y < Height; ++Y, Source += Stride) {
-    const uint8_t* From = Source;
-    uint8_t* To = static_cast<uint8_t*>(Target.GetScanline(Y));
-    for (int X = 0; X < Width; ++X, From += BytesPerPixel, To += 4) {
-      if (BytesPerPixel == 1) {
-        To[0] = To[1] = To[2] = From[0];
-      } else {
-        To[0] = From[0];
-        To[1] = From[1];
-        To[2] = From[2];
-      }
-      To[3] = 0xFF;
-    }
-  }
+  for (int Y = 0; Y < Height; ++Y, Source += Stride)
+    Detail::WidenRow(Source, static_cast<uint8_t*>(Target.GetScanline(Y)), Width, BytesPerPixel);
 }
 
 } // namespace
