@@ -12,14 +12,11 @@
 #include <memory>
 
 using namespace Velmont::FireMonkey::PDFium;
+using TestSupport::Path16;
 using TestSupport::PdfErrorOf;
 using TestSupport::ToBytes;
 
 namespace {
-
-Fmx::UnicodeString Path16(const std::filesystem::path& Path) {
-  return Fmx::FromUtf8(Path.string());
-}
 
 class Lifecycle : public ::testing::Test {
 protected:

@@ -15,14 +15,12 @@
 #include <vector>
 
 using namespace Velmont::FireMonkey::PDFium;
+using TestSupport::Holds;
+using TestSupport::Path16;
 using TestSupport::PdfErrorOf;
 using TestSupport::ToBytes;
 
 namespace {
-
-Fmx::UnicodeString Path16(const std::filesystem::path& Path) {
-  return Fmx::FromUtf8(Path.string());
-}
 
 std::string Contents(Fmx::TMemoryStream& Stream) {
   const char* Bytes = static_cast<const char*>(Stream.Memory());
@@ -74,16 +72,6 @@ std::string DocumentWithPreferences() {
   Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Pages) +
                                 " 0 R /ViewerPreferences << /Direction /R2L >> >>");
   return Writer.Build(Catalog);
-}
-
-template <typename Error> bool Holds(const std::exception_ptr& Kept) {
-  try {
-    std::rethrow_exception(Kept);
-  } catch (const Error&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
 }
 
 class Saving : public ::testing::Test {

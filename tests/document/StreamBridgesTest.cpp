@@ -3,12 +3,14 @@
 #include "engine/EngineObjects.hpp"
 #include "support/FailingStream.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace Velmont::FireMonkey::PDFium;
+using TestSupport::Holds;
 
 namespace {
 
@@ -30,16 +32,6 @@ std::string Read(TFPdfFileAccess& Access, unsigned long Position, unsigned long 
   std::string Block(Size, '\0');
   Answer = GetBlock(&Access, Position, reinterpret_cast<unsigned char*>(Block.data()), Size);
   return Block;
-}
-
-template <typename Error> bool Holds(const std::exception_ptr& Kept) {
-  try {
-    std::rethrow_exception(Kept);
-  } catch (const Error&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
 }
 
 } // namespace

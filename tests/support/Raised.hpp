@@ -3,6 +3,8 @@
 
 #include <Velmont/FireMonkey/PDFium/Engine.hpp>
 
+#include <exception>
+#include <filesystem>
 #include <functional>
 
 namespace TestSupport {
@@ -15,6 +17,22 @@ inline Fmx::UnicodeString PdfErrorOf(const std::function<void()>& Action) {
     return Error.Message();
   }
   return u"<nothing raised>";
+}
+
+// Whether Kept holds an exception of type Error.
+template <typename Error> bool Holds(const std::exception_ptr& Kept) {
+  try {
+    std::rethrow_exception(Kept);
+  } catch (const Error&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// A path as the framework's UTF-16 file names take it.
+inline Fmx::UnicodeString Path16(const std::filesystem::path& Path) {
+  return Fmx::FromUtf8(Path.string());
 }
 
 } // namespace TestSupport
