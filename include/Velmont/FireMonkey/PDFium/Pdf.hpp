@@ -243,6 +243,12 @@ public:
   bool ImportPages(TFPdf* Source, const Fmx::UnicodeString& PageRange, int32_t Index);
   bool ImportPreferences(TFPdf* Source);
 
+  // Navigation: outline, destinations, links.
+
+  // Document information.
+
+  // Annotations of the current page.
+
   FPDF_DOCUMENT GetDocument() const { return FDocument; }
   FPDF_PAGE GetPage() const { return FPage; }
   FPDF_FORMHANDLE GetFormHandle() const { return FFormHandle; }

@@ -169,4 +169,10 @@ struct TPdfPoint {
 // The four corners in the engine's order.
 using TQuadrilateralPoint = std::array<TPdfPoint, 4>;
 
+// Navigation records.
+
+// Document information records.
+
+// Annotation records.
+
 } // namespace Velmont::FireMonkey::PDFium
