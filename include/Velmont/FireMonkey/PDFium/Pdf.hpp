@@ -306,6 +306,7 @@ private:
   std::unique_ptr<std::vector<TFPdfView*>> FPdfViews;
   FPDF_TEXTPAGE FTextPage = nullptr;
   std::exception_ptr FSaveError;
+  // Navigation caches.
   TNotifyEvent FOnPageChange;
   TPdfUnsupportedFeatureEvent FOnUnsupportedFeature;
 };
