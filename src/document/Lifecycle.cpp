@@ -233,6 +233,7 @@ void TFPdf::UnloadPage() {
     FPDF_ClosePage(FPage);
     FPage = nullptr;
   }
+  FLinkAnnotations.clear();
 }
 
 void TFPdf::ReloadPage() {

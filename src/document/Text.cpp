@@ -41,6 +41,7 @@ void TFPdf::UnloadTextPage() {
     FPDFText_ClosePage(FTextPage);
     FTextPage = nullptr;
   }
+  FWebLinks.clear();
 }
 
 void TFPdf::ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Options, int32_t StartIndex) {

@@ -72,6 +72,24 @@ void AddBitmap(FPDF_DOCUMENT Document, FPDF_PAGE Page, Fmx::TBitmap* Bitmap, dou
 bool AddJpegImage(FPDF_DOCUMENT Document, FPDF_PAGE Page, Fmx::TStream& Stream, double X, double Y,
                   double Width, double Height);
 
+// Links shared by both components. Link handles stay valid while Page is
+// open; web links keep no engine handle.
+TLinkAnnotations GetLinkAnnotations(FPDF_DOCUMENT Document, FPDF_PAGE Page);
+TWebLinks GetWebLinks(FPDF_TEXTPAGE TextPage);
+
+// Annotation dictionary keys of the contents and author texts.
+inline constexpr const char* FPDFANNOT_TEXTTYPE_Contents = "Contents";
+inline constexpr const char* FPDFANNOT_TEXTTYPE_Author = "T";
+
+// Annotations shared by both components. Writes stop at the first refusal;
+// what was written before it stays. A colour or attachment points whose
+// presence flag is false are left as the annotation has them.
+TPdfAnnotation GetAnnotation(FPDF_PAGE Page, int32_t Index);
+void SetAnnotation(FPDF_PAGE Page, int32_t Index, const TPdfAnnotation& Data);
+void CreateAnnotation(FPDF_PAGE Page, const TPdfAnnotation& Data);
+void DeleteAnnotation(FPDF_PAGE Page, int32_t Index);
+void SetAnnotationData(FPDF_ANNOTATION Annotation, const TPdfAnnotation& Data);
+
 // The bridge through which the engine writes a saved document to a stream.
 // The engine part comes first: the callback finds the stream behind it.
 struct TFPdfWrite {
@@ -244,10 +262,63 @@ public:
   bool ImportPreferences(TFPdf* Source);
 
   // Navigation: outline, destinations, links.
+  // One outline level per call; walk a tree through GetBookmarkChildren.
+  TBookmarks GetBookmarks();
+  TBookmarks GetBookmarkChildren(const TBookmark& Bookmark);
+  bool GetHasBookmarkChildren(const TBookmark& Bookmark);
+  // The first bookmark titled Title; a nil Handle when there is none.
+  TBookmark GetBookmark(const Fmx::UnicodeString& Title);
+  int32_t GetDestinationCount();
+  TDestination GetDestination(int32_t Index);
+  TDestination GetDestinationByName(const Fmx::UnicodeString& Name);
+  // Link annotations of the current page and web links of its text, read on
+  // first use and kept until the page (text page) closes.
+  const TLinkAnnotations& GetLinkAnnotations();
+  int32_t GetLinkAnnotationCount();
+  TLinkAnnotation GetLinkAnnotation(int32_t Index);
+  const TWebLinks& GetWebLinks();
+  int32_t GetWebLinkCount();
+  TWebLink GetWebLink(int32_t Index);
 
   // Document information.
+  // Each read asks the engine again. Missing entries read as empty strings;
+  // dates come back as the stored PDF date text (DecodeDate converts it).
+  Fmx::UnicodeString GetMetaText(const Fmx::UnicodeString& Tag);
+  Fmx::UnicodeString GetAuthor();
+  Fmx::UnicodeString GetTitle();
+  Fmx::UnicodeString GetSubject();
+  Fmx::UnicodeString GetKeywords();
+  Fmx::UnicodeString GetCreator();
+  Fmx::UnicodeString GetProducer();
+  Fmx::UnicodeString GetCreationDate();
+  Fmx::UnicodeString GetModifiedDate();
+  // Number is 1-based.
+  Fmx::UnicodeString GetPageLabel(int32_t Number);
+  // A name-valued viewer preference, without its slash.
+  Fmx::UnicodeString GetViewerPreference(const Fmx::UnicodeString& Key);
+  TPdfVersion GetPdfVersion();
+  uint32_t GetPermissions();
+  int32_t GetPrintCopies();
+  TPrintPaperHandling GetPrintPaperHandling();
+  bool GetPrintScaling();
+  TPageMode GetPageMode();
+  TPdfFormType GetFormType();
+  bool GetIsTagged();
+  // Whether the engine build supports XFA; needs no document.
+  bool GetXFA() const;
+  int32_t GetSignatureCount();
+  // Index is 0-based and unchecked: a missing signature raises.
+  TPdfSignature GetSignature(int32_t Index);
 
   // Annotations of the current page.
+  // Indexes are the engine's 0-based positions in the page's annotation list.
+  int32_t GetAnnotationCount();
+  TPdfAnnotation GetAnnotation(int32_t Index);
+  // The subtype of an existing annotation never changes.
+  void SetAnnotation(int32_t Index, const TPdfAnnotation& Value);
+  // Appends a new annotation at the end of the page's list.
+  void CreateAnnotation(const TPdfAnnotation& Data);
+  void DeleteAnnotation(int32_t Index);
 
   FPDF_DOCUMENT GetDocument() const { return FDocument; }
   FPDF_PAGE GetPage() const { return FPage; }
@@ -307,6 +378,8 @@ private:
   FPDF_TEXTPAGE FTextPage = nullptr;
   std::exception_ptr FSaveError;
   // Navigation caches.
+  std::vector<TLinkAnnotation> FLinkAnnotations;
+  std::vector<TWebLink> FWebLinks;
   TNotifyEvent FOnPageChange;
   TPdfUnsupportedFeatureEvent FOnUnsupportedFeature;
 };

@@ -3,6 +3,8 @@
 // Engine.hpp translate the rest.
 #pragma once
 
+#include <Velmont/FireMonkey/PDFium/Api.hpp>
+
 #include <Fmx/System.hpp>
 #include <Fmx/UITypes.hpp>
 
@@ -171,8 +173,91 @@ using TQuadrilateralPoint = std::array<TPdfPoint, 4>;
 
 // Navigation records.
 
+// The ordinal is the engine's action type. Embedded go-to actions (type 5)
+// read as acUnsupported: their target lies in another document.
+enum TPdfAction : uint8_t { acUnsupported, acGoto, acGotoRemote, acUri, acLaunch };
+
+// Page numbers are 1-based; 0 means the engine gave no page. Handles stay
+// valid while the document is open.
+struct TBookmark {
+  FPDF_BOOKMARK Handle = nullptr;
+  Fmx::UnicodeString Title;
+  int32_t PageNumber = 0;
+  TPdfAction Action = acUnsupported;
+  int32_t ActionPageNumber = 0;
+};
+using TBookmarks = std::vector<TBookmark>;
+
+struct TDestination {
+  FPDF_DEST Handle = nullptr;
+  Fmx::UnicodeString Name;
+  int32_t PageNumber = 0;
+  bool HasX = false;
+  float X = 0;
+  bool HasY = false;
+  float Y = 0;
+  bool HasZoom = false;
+  float Zoom = 0;
+};
+
+// Handle stays valid while the page is open.
+struct TLinkAnnotation {
+  FPDF_LINK Handle = nullptr;
+  TPdfRectangle Rectangle;
+  int32_t PageNumber = 0;
+  TPdfAction Action = acUnsupported;
+  int32_t ActionPageNumber = 0;
+  // The URI, or the file of a remote go-to or launch action.
+  Fmx::UnicodeString ActionPath;
+  std::vector<TQuadrilateralPoint> Points;
+};
+using TLinkAnnotations = std::vector<TLinkAnnotation>;
+
+struct TWebLink {
+  Fmx::UnicodeString Url;
+  TPdfRectangles Rectangles;
+};
+using TWebLinks = std::vector<TWebLink>;
+
 // Document information records.
 
+// The ordinal is the engine's duplex code.
+enum TPrintPaperHandling : uint8_t {
+  phUndefined,
+  phSimplex,
+  phDuplexFlipShortEdge,
+  phDuplexFlipLongEdge
+};
+
+struct TPdfSignature {
+  // The signature's Contents bytes as stored.
+  std::vector<uint8_t> Content;
+  // The sub-filter name, which says how Content is encoded.
+  Fmx::UnicodeString Encoding;
+  Fmx::UnicodeString Reason;
+  // The raw PDF date text.
+  Fmx::UnicodeString Time;
+  // The DocMDP access permission; 0 when there is none.
+  int32_t Permission = 0;
+};
+
 // Annotation records.
+
+// The properties of one annotation that the unit reads and writes. Colours
+// are $AARRGGBB; only the first quadrilateral of the attachment points is
+// carried.
+struct TPdfAnnotation {
+  TPdfAnnotationSubtype Subtype = anUnknown;
+  TPdfAnnotationFlags Flags;
+  bool HasColor = false;
+  Fmx::TAlphaColor Color = 0;
+  bool HasInteriorColor = false;
+  Fmx::TAlphaColor InteriorColor = 0;
+  bool HasAttachmentPoints = false;
+  TQuadrilateralPoint AttachmentPoints{};
+  TPdfRectangle Rectangle;
+  Fmx::UnicodeString ContentsText;
+  Fmx::UnicodeString AuthorText;
+};
 
 } // namespace Velmont::FireMonkey::PDFium
