@@ -5,6 +5,7 @@
 
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/EngineText.hpp"
 
 #include <string>
 
@@ -39,17 +40,9 @@ bool WriteColor(FPDF_ANNOTATION Annotation, FPDFANNOT_COLORTYPE Type, Fmx::TAlph
 }
 
 Fmx::UnicodeString ReadText(FPDF_ANNOTATION Annotation, const char* Key) {
-  unsigned long Bytes = FPDFAnnot_GetStringValue(Annotation, Key, nullptr, 0);
-  if (Bytes < 4)
-    return {};
-  // The buffer holds the terminator too; the length passed is what it holds,
-  // so an odd byte count can never let the engine write past it.
-  const size_t Units = Bytes / 2;
-  Fmx::UnicodeString Text(Units, u'\0');
-  FPDFAnnot_GetStringValue(Annotation, Key, reinterpret_cast<FPDF_WCHAR*>(Text.data()),
-                           static_cast<unsigned long>(Units * 2));
-  Text.resize(Units - 1);
-  return Text;
+  return Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
+    return FPDFAnnot_GetStringValue(Annotation, Key, static_cast<FPDF_WCHAR*>(Buffer), Length);
+  });
 }
 
 bool WriteText(FPDF_ANNOTATION Annotation, const char* Key, const Fmx::UnicodeString& Text) {

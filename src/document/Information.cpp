@@ -3,46 +3,17 @@
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
 #include "engine/Checks.hpp"
+#include "engine/EngineText.hpp"
 
 #include <string>
 #include <vector>
 
 namespace Velmont::FireMonkey::PDFium {
 
-namespace {
-
-// Engine UTF-16 text: the first call gives the byte length with a 2-byte
-// terminator. The buffer is our own, sized from that length (rounded up to
-// whole code units), so an odd length cannot make the engine write past it.
-template <typename Getter> Fmx::UnicodeString ReadUtf16(Getter Get) {
-  const unsigned long Length = Get(nullptr, 0);
-  if (Length < 4)
-    return {};
-  std::vector<char16_t> Buffer((Length + 1) / 2);
-  // The text may have changed between the calls: a longer one is not written.
-  if (Get(Buffer.data(), Length) > Length)
-    return {};
-  return Fmx::UnicodeString(Buffer.data(), Length / 2 - 1);
-}
-
-// Engine 8-bit text: the byte length with a 1-byte terminator, ASCII in
-// practice and read as UTF-8, the platform's default code page.
-template <typename Getter> Fmx::UnicodeString ReadText8(Getter Get) {
-  const unsigned long Length = Get(nullptr, 0);
-  if (Length < 2)
-    return {};
-  std::vector<char> Buffer(Length);
-  if (Get(Buffer.data(), Length) > Length)
-    return {};
-  return Fmx::FromUtf8(std::string(Buffer.data(), Length - 1));
-}
-
-} // namespace
-
 Fmx::UnicodeString TFPdf::GetMetaText(const Fmx::UnicodeString& Tag) {
   CheckActive();
   const std::string Tag8 = Fmx::ToUtf8(Tag);
-  return ReadUtf16([&](void* Buffer, unsigned long Length) {
+  return Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
     return FPDF_GetMetaText(FDocument, Tag8.c_str(), Buffer, Length);
   });
 }
@@ -60,7 +31,7 @@ Fmx::UnicodeString TFPdf::GetPageLabel(int32_t Number) {
   CheckActive();
   if (Number < 1 || Number > GetPageCount())
     Detail::RaiseError(u"Incorrect page number");
-  return ReadUtf16([&](void* Buffer, unsigned long Length) {
+  return Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
     return FPDF_GetPageLabel(FDocument, Number - 1, Buffer, Length);
   });
 }
@@ -68,7 +39,7 @@ Fmx::UnicodeString TFPdf::GetPageLabel(int32_t Number) {
 Fmx::UnicodeString TFPdf::GetViewerPreference(const Fmx::UnicodeString& Key) {
   CheckActive();
   const std::string Key8 = Fmx::ToUtf8(Key);
-  return ReadText8([&](char* Buffer, unsigned long Length) {
+  return Detail::ReadEngineText8([&](char* Buffer, unsigned long Length) {
     return FPDF_VIEWERREF_GetName(FDocument, Key8.c_str(), Buffer, Length);
   });
 }
@@ -137,13 +108,13 @@ TPdfSignature TFPdf::GetSignature(int32_t Index) {
     Result.Content.resize(Size);
     FPDFSignatureObj_GetContents(Signature, Result.Content.data(), Size);
   }
-  Result.Encoding = ReadText8([&](char* Buffer, unsigned long Length) {
+  Result.Encoding = Detail::ReadEngineText8([&](char* Buffer, unsigned long Length) {
     return FPDFSignatureObj_GetSubFilter(Signature, Buffer, Length);
   });
-  Result.Reason = ReadUtf16([&](void* Buffer, unsigned long Length) {
+  Result.Reason = Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
     return FPDFSignatureObj_GetReason(Signature, Buffer, Length);
   });
-  Result.Time = ReadText8([&](char* Buffer, unsigned long Length) {
+  Result.Time = Detail::ReadEngineText8([&](char* Buffer, unsigned long Length) {
     return FPDFSignatureObj_GetTime(Signature, Buffer, Length);
   });
   Result.Permission = static_cast<int32_t>(FPDFSignatureObj_GetDocMDPPermission(Signature));

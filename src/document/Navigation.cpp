@@ -4,6 +4,7 @@
 
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/EngineText.hpp"
 
 #include <string>
 #include <unordered_set>
@@ -31,24 +32,10 @@ void ReadAction(FPDF_DOCUMENT Document, FPDF_ACTION Action, TPdfAction& Type, in
     PageNumber = PageNumberOf(Document, FPDFAction_GetDest(Document, Action));
 }
 
-// A UTF-16 text of Bytes bytes with its terminator, as the engine reports
-// the size; what the engine wrote is cut at its terminator.
-Fmx::UnicodeString FromUtf16Buffer(const std::vector<char16_t>& Buffer, unsigned long Bytes) {
-  const size_t Units = Bytes / 2 - 1;
-  Fmx::UnicodeString Result(Buffer.data(), Units);
-  const size_t Zero = Result.find(u'\0');
-  if (Zero != Fmx::UnicodeString::npos)
-    Result.resize(Zero);
-  return Result;
-}
-
 Fmx::UnicodeString GetBookmarkTitle(FPDF_BOOKMARK Bookmark) {
-  const unsigned long Bytes = FPDFBookmark_GetTitle(Bookmark, nullptr, 0);
-  if (Bytes < 4)
-    return {};
-  std::vector<char16_t> Buffer((Bytes + 1) / 2, u'\0');
-  FPDFBookmark_GetTitle(Bookmark, Buffer.data(), Bytes);
-  return FromUtf16Buffer(Buffer, Bytes);
+  return Detail::UpToZero(Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
+    return FPDFBookmark_GetTitle(Bookmark, Buffer, Length);
+  }));
 }
 
 void SetBookmarkData(FPDF_DOCUMENT Document, FPDF_BOOKMARK Bookmark, TBookmark& Result) {
@@ -110,31 +97,17 @@ bool HoldsZero(const Fmx::UnicodeString& Text) {
   return Text.find(u'\0') != Fmx::UnicodeString::npos;
 }
 
-// An 8-bit path the engine reports in two calls, Bytes including the zero.
-template <typename Read> Fmx::UnicodeString ReadActionPath(Read&& ReadInto) {
-  const unsigned long Bytes = ReadInto(nullptr, 0);
-  if (Bytes < 2)
-    return {};
-  std::string Buffer(Bytes, '\0');
-  ReadInto(Buffer.data(), Bytes);
-  Buffer.resize(Bytes - 1);
-  const size_t Zero = Buffer.find('\0');
-  if (Zero != std::string::npos)
-    Buffer.resize(Zero);
-  return Fmx::FromUtf8(Buffer);
-}
-
 Fmx::UnicodeString GetActionPath(FPDF_DOCUMENT Document, FPDF_ACTION Action, TPdfAction Type) {
   switch (Type) {
   case acUri:
-    return ReadActionPath([&](void* Buffer, unsigned long Length) {
+    return Detail::UpToZero(Detail::ReadEngineText8([&](void* Buffer, unsigned long Length) {
       return FPDFAction_GetURIPath(Document, Action, Buffer, Length);
-    });
+    }));
   case acGotoRemote:
   case acLaunch:
-    return ReadActionPath([&](void* Buffer, unsigned long Length) {
+    return Detail::UpToZero(Detail::ReadEngineText8([&](void* Buffer, unsigned long Length) {
       return FPDFAction_GetFilePath(Action, Buffer, Length);
-    });
+    }));
   default:
     return {};
   }
@@ -257,7 +230,8 @@ TDestination TFPdf::GetDestination(int32_t Index) {
     long Given = Bytes;
     // The engine answers -1 in Given when the name does not fit after all.
     if (FPDF_GetNamedDest(FDocument, Index, Buffer.data(), &Given) && Given >= 4 && Given <= Bytes)
-      Name = FromUtf16Buffer(Buffer, static_cast<unsigned long>(Given));
+      Name =
+          Detail::UpToZero(Fmx::UnicodeString(Buffer.data(), static_cast<size_t>(Given) / 2 - 1));
   }
   return RetrieveDestination(FDocument, Dest, Name);
 }
