@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace Velmont::FireMonkey::PDFium;
-using TestSupport::InformationSpec;
+using TestSupport::InformationLayout;
 using TestSupport::PdfErrorOf;
 using TestSupport::ToBytes;
 
@@ -26,7 +26,7 @@ protected:
     Pdf.SetPassword(Password);
     Pdf.LoadDocument(ToBytes(Document), true);
   }
-  void Open(const InformationSpec& Spec) { Open(TestSupport::MakeInformationDocument(Spec)); }
+  void Open(const InformationLayout& Layout) { Open(TestSupport::MakeInformationDocument(Layout)); }
 
   TFPdf Pdf{nullptr};
 };
@@ -36,16 +36,16 @@ const char* const FullInfo = "/Author (Ada Lovelace) /Title <FEFF00C90074003F> /
                              "/CreationDate (D:20240102030405+01'00') /ModDate (D:20250607080910Z) "
                              "/Custom (house value)";
 
-InformationSpec WithInfo(const std::string& Info) {
-  InformationSpec Spec;
-  Spec.Info = Info;
-  return Spec;
+InformationLayout WithInfo(const std::string& Info) {
+  InformationLayout Layout;
+  Layout.Info = Info;
+  return Layout;
 }
 
-InformationSpec WithCatalog(const std::string& Catalog) {
-  InformationSpec Spec;
-  Spec.Catalog = Catalog;
-  return Spec;
+InformationLayout WithCatalog(const std::string& Catalog) {
+  InformationLayout Layout;
+  Layout.Catalog = Catalog;
+  return Layout;
 }
 
 } // namespace
@@ -66,7 +66,7 @@ TEST_F(Information, NamedPropertiesReadTheInformationDictionaryUnchanged) {
 }
 
 TEST_F(Information, WithoutAnInformationDictionaryEveryEntryIsEmpty) {
-  Open(InformationSpec{});
+  Open(InformationLayout{});
   using Getter = Fmx::UnicodeString (TFPdf::*)();
   for (Getter Get :
        {&TFPdf::GetAuthor, &TFPdf::GetTitle, &TFPdf::GetSubject, &TFPdf::GetKeywords,
@@ -76,17 +76,17 @@ TEST_F(Information, WithoutAnInformationDictionaryEveryEntryIsEmpty) {
 }
 
 TEST_F(Information, PageLabelsFollowTheNumberTreeAndCheckTheRange) {
-  InformationSpec Spec;
-  Spec.PageCount = 3;
-  Spec.Catalog = "/PageLabels << /Nums [0 << /S /r >> 2 << /P (A-) /S /D /St 5 >>] >>";
-  Open(Spec);
+  InformationLayout Layout;
+  Layout.PageCount = 3;
+  Layout.Catalog = "/PageLabels << /Nums [0 << /S /r >> 2 << /P (A-) /S /D /St 5 >>] >>";
+  Open(Layout);
   EXPECT_EQ(Pdf.GetPageLabel(1), u"i");
   EXPECT_EQ(Pdf.GetPageLabel(2), u"ii");
   EXPECT_EQ(Pdf.GetPageLabel(3), u"A-5");
   for (int32_t Number : {0, -1, 4})
     EXPECT_EQ(PdfErrorOf([&] { Pdf.GetPageLabel(Number); }), u"Incorrect page number") << Number;
 
-  Open(InformationSpec{});
+  Open(InformationLayout{});
   EXPECT_EQ(Pdf.GetPageLabel(1), u"");
 }
 
@@ -100,7 +100,7 @@ TEST_F(Information, ViewerPreferencesAndPrintSettings) {
   EXPECT_EQ(Pdf.GetViewerPreference(u"NumCopies"), u""); // not a name
   EXPECT_EQ(Pdf.GetViewerPreference(u"Missing"), u"");
 
-  Open(InformationSpec{});
+  Open(InformationLayout{});
   EXPECT_TRUE(Pdf.GetPrintScaling());
   EXPECT_EQ(Pdf.GetPrintCopies(), 1);
   EXPECT_EQ(Pdf.GetPrintPaperHandling(), phUndefined);
@@ -123,9 +123,9 @@ TEST_F(Information, PdfVersionDecodesTheFileVersion) {
   const std::vector<std::pair<std::string, TPdfVersion>> Cases = {
       {"1.0", pv10}, {"1.4", pv14}, {"1.7", pv17}, {"2.0", pvUnknown}};
   for (const auto& [Version, Expected] : Cases) {
-    InformationSpec Spec;
-    Spec.Version = Version;
-    Open(Spec);
+    InformationLayout Layout;
+    Layout.Version = Version;
+    Open(Layout);
     EXPECT_EQ(Pdf.GetPdfVersion(), Expected) << Version;
   }
 }
@@ -136,7 +136,7 @@ TEST_F(Information, ANewDocumentHasNoFileVersion) {
 }
 
 TEST_F(Information, PermissionsAreTheEngineBits) {
-  Open(InformationSpec{});
+  Open(InformationLayout{});
   EXPECT_EQ(Pdf.GetPermissions(), 0xFFFFFFFFu);
 
   // Every permission granted: printing (bit 3), changing (4), copying (5),
@@ -164,7 +164,7 @@ TEST_F(Information, PageModeDecodesTheCatalogEntry) {
 }
 
 TEST_F(Information, FormTypeAndTagging) {
-  Open(InformationSpec{});
+  Open(InformationLayout{});
   EXPECT_EQ(Pdf.GetFormType(), ftNone);
   EXPECT_FALSE(Pdf.GetIsTagged());
 

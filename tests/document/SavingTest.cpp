@@ -55,7 +55,7 @@ std::vector<Fmx::UnicodeString> PageTexts(TFPdf& Pdf) {
 }
 
 std::string DocumentWithTexts(const std::vector<std::string>& Texts) {
-  std::vector<TestSupport::PageSpec> Pages;
+  std::vector<TestSupport::PageContent> Pages;
   for (const std::string& Text : Texts)
     Pages.push_back({612, 792, Text, 0, ""});
   return TestSupport::MakeDocument(Pages);

@@ -23,15 +23,15 @@ int AddBlankPages(PdfWriter& Writer, int Count) {
 
 } // namespace
 
-std::string MakeInformationDocument(const InformationSpec& Spec) {
+std::string MakeInformationDocument(const InformationLayout& Layout) {
   PdfWriter Writer;
-  int PageTree = AddBlankPages(Writer, Spec.PageCount);
+  int PageTree = AddBlankPages(Writer, Layout.PageCount);
   int Catalog =
-      Writer.AddObject("<< /Type /Catalog /Pages " + Ref(PageTree) + " " + Spec.Catalog + " >>");
+      Writer.AddObject("<< /Type /Catalog /Pages " + Ref(PageTree) + " " + Layout.Catalog + " >>");
   std::string Trailer;
-  if (!Spec.Info.empty())
-    Trailer = "/Info " + Ref(Writer.AddObject("<< " + Spec.Info + " >>"));
-  return Writer.Build(Catalog, Trailer, Spec.Version);
+  if (!Layout.Info.empty())
+    Trailer = "/Info " + Ref(Writer.AddObject("<< " + Layout.Info + " >>"));
+  return Writer.Build(Catalog, Trailer, Layout.Version);
 }
 
 std::string MakeSignedDocument(const std::vector<std::string>& Signatures) {

@@ -7,7 +7,7 @@
 
 namespace TestSupport {
 
-struct InformationSpec {
+struct InformationLayout {
   // The entries of the information dictionary; empty leaves /Info out.
   std::string Info;
   // Further catalog entries, e.g. "/PageMode /UseOutlines".
@@ -17,7 +17,7 @@ struct InformationSpec {
 };
 
 // Blank letter-size pages with the given catalog and information entries.
-std::string MakeInformationDocument(const InformationSpec& Spec);
+std::string MakeInformationDocument(const InformationLayout& Layout);
 
 // One page and a signature field for each entry of Signatures, each the
 // entries of a /Sig value dictionary (/Contents, /SubFilter, /Reason, /M ...).

@@ -63,13 +63,13 @@ std::string Number(double Value) {
 
 } // namespace
 
-std::string MakeDocument(const std::vector<PageSpec>& Pages, const std::string& Version) {
+std::string MakeDocument(const std::vector<PageContent>& Pages, const std::string& Version) {
   PdfWriter Writer;
   int Catalog = Writer.Reserve();
   int PageTree = Writer.Reserve();
   int Font = Writer.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
   std::string Kids;
-  for (const PageSpec& Page : Pages) {
+  for (const PageContent& Page : Pages) {
     std::string Content;
     if (!Page.Text.empty())
       Content = "BT /F1 24 Tf 72 " + Number(Page.Height - 72) + " Td (" + Page.Text + ") Tj ET";
@@ -91,7 +91,7 @@ std::string MakeDocument(const std::vector<PageSpec>& Pages, const std::string& 
 }
 
 std::string MakeNumberedDocument(int PageCount) {
-  std::vector<PageSpec> Pages(static_cast<size_t>(PageCount));
+  std::vector<PageContent> Pages(static_cast<size_t>(PageCount));
   for (int I = 0; I < PageCount; ++I)
     Pages[static_cast<size_t>(I)].Text = "Page " + std::to_string(I + 1);
   return MakeDocument(Pages);

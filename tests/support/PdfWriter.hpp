@@ -26,7 +26,7 @@ private:
   std::vector<std::string> FObjects;
 };
 
-struct PageSpec {
+struct PageContent {
   double Width = 612;
   double Height = 792;
   std::string Text; // shown in Helvetica at (72, Height - 72) when not empty
@@ -35,7 +35,7 @@ struct PageSpec {
 };
 
 // A document with one page for each entry of Pages.
-std::string MakeDocument(const std::vector<PageSpec>& Pages, const std::string& Version = "1.7");
+std::string MakeDocument(const std::vector<PageContent>& Pages, const std::string& Version = "1.7");
 // N letter-size pages with the text "Page i".
 std::string MakeNumberedDocument(int PageCount);
 // The document encrypted with AES-256 for the given passwords.
