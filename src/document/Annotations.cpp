@@ -6,6 +6,7 @@
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
 #include "engine/EngineText.hpp"
+#include "engine/Shared.hpp"
 
 #include <string>
 
@@ -35,8 +36,8 @@ bool ReadColor(FPDF_ANNOTATION Annotation, FPDFANNOT_COLORTYPE Type, Fmx::TAlpha
 }
 
 bool WriteColor(FPDF_ANNOTATION Annotation, FPDFANNOT_COLORTYPE Type, Fmx::TAlphaColor Color) {
-  return FPDFAnnot_SetColor(Annotation, Type, (Color >> 16) & 0xFF, (Color >> 8) & 0xFF,
-                            Color & 0xFF, (Color >> 24) & 0xFF);
+  Detail::TColorComponents C = Detail::ColorComponents(Color);
+  return FPDFAnnot_SetColor(Annotation, Type, C.R, C.G, C.B, C.A);
 }
 
 Fmx::UnicodeString ReadText(FPDF_ANNOTATION Annotation, const char* Key) {

@@ -5,6 +5,7 @@
 
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/Shared.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,31 +19,19 @@ namespace Velmont::FireMonkey::PDFium {
 
 namespace {
 
-struct TColorComponents {
-  unsigned int R, G, B, A;
-};
-
-TColorComponents Components(Fmx::TAlphaColor Color) {
-  return {(Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF, (Color >> 24) & 0xFF};
-}
-
 FPDF_BOOL SetFillColor(FPDF_PAGEOBJECT Object, Fmx::TAlphaColor Color) {
-  TColorComponents C = Components(Color);
+  Detail::TColorComponents C = Detail::ColorComponents(Color);
   return FPDFPageObj_SetFillColor(Object, C.R, C.G, C.B, C.A);
 }
 
 FPDF_BOOL SetStrokeColor(FPDF_PAGEOBJECT Object, Fmx::TAlphaColor Color) {
-  TColorComponents C = Components(Color);
+  Detail::TColorComponents C = Detail::ColorComponents(Color);
   return FPDFPageObj_SetStrokeColor(Object, C.R, C.G, C.B, C.A);
 }
 
 FPDF_WIDESTRING WideText(const Fmx::UnicodeString& Text) {
   return reinterpret_cast<FPDF_WIDESTRING>(Text.c_str());
 }
-
-// The engine index of a 1-based page number. Numbers below 1 all mean "before
-// the first page" to the engine; taking one from the lowest would overflow.
-int EngineIndex(int32_t PageNumber) { return std::max(PageNumber, 0) - 1; }
 
 // Copies the rows into the engine's B, G, R, A order, swapping red and blue
 // of an R, G, B, A bitmap on the way. A bitmap that cannot be mapped leaves
@@ -150,7 +139,7 @@ void TFPdf::AddPage(int32_t PageNumber, double Width, double Height) {
 void TFPdf::DeletePage(int32_t PageNumber) {
   CheckActive();
   UnloadPage();
-  FPDFPage_Delete(FDocument, EngineIndex(PageNumber));
+  FPDFPage_Delete(FDocument, Detail::EngineIndex(PageNumber));
   ReloadPage();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
+#include "engine/Shared.hpp"
 #include "engine/UnsupportedFeatures.hpp"
 
 #include <cstring>
@@ -125,7 +126,7 @@ void TFPdf::SetPageNumber(int32_t Value) {
     ReloadPage();
 }
 
-Fmx::UnicodeString TFPdf::GetAbout() const { return u"Velmont PDFium components, version 6.2"; }
+Fmx::UnicodeString TFPdf::GetAbout() const { return Detail::AboutText; }
 
 void TFPdf::SetAbout(const Fmx::UnicodeString&) {}
 

@@ -4,8 +4,8 @@
 
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/Shared.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -83,13 +83,11 @@ bool TFPdf::ImportPages(TFPdf* Source, const Fmx::UnicodeString& PageRange, int3
     Detail::RaiseError(u"Source document not set");
   Source->SetActive(true);
   UnloadPage();
-  // Every index before the first page is as wrong to the engine as 0; taking
-  // one from the lowest would overflow.
-  int EngineIndex = std::max(Index, 0) - 1;
+  int Before = Detail::EngineIndex(Index);
   std::string Range = Fmx::ToUtf8(PageRange);
-  FPDF_BOOL Imported = Source == this ? ImportOwnPages(FDocument, Range, EngineIndex)
-                                      : FPDF_ImportPages(FDocument, Source->GetDocument(),
-                                                         Range.c_str(), EngineIndex);
+  FPDF_BOOL Imported =
+      Source == this ? ImportOwnPages(FDocument, Range, Before)
+                     : FPDF_ImportPages(FDocument, Source->GetDocument(), Range.c_str(), Before);
   ReloadPage();
   return Imported != 0;
 }

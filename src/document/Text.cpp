@@ -2,6 +2,7 @@
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
 #include "engine/Checks.hpp"
+#include "engine/Shared.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,11 +29,7 @@ Fmx::UnicodeString GetText(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t C
 
 void TFPdf::LoadTextPage() {
   CheckPageActive();
-  if (!FTextPage) {
-    FTextPage = FPDFText_LoadPage(FPage);
-    if (!FTextPage)
-      Detail::RaisePdfError(u"Cannot open text page");
-  }
+  Detail::LoadTextPage(FPage, FTextPage);
 }
 
 void TFPdf::UnloadTextPage() {
@@ -47,13 +44,7 @@ void TFPdf::UnloadTextPage() {
 void TFPdf::ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Options, int32_t StartIndex) {
   UnloadFind();
   LoadTextPage();
-  // c_str() is zero-terminated even for an empty text: never nil.
-  FFind = FPDFText_FindStart(FTextPage, reinterpret_cast<FPDF_WIDESTRING>(Text.c_str()),
-                             static_cast<unsigned long>(EncodeSearchOptions(Options)), StartIndex);
-  if (!FFind)
-    Detail::RaisePdfError(u"Cannot start find");
-  // The engine reads the text up to its first zero.
-  FFindEmpty = Text.c_str()[0] == u'\0';
+  FFind = Detail::StartSearch(FTextPage, Text, Options, StartIndex, FFindEmpty);
 }
 
 void TFPdf::UnloadFind() {

@@ -6,6 +6,7 @@
 
 #include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
+#include "engine/Shared.hpp"
 
 #include <algorithm>
 #include <string>
@@ -148,7 +149,7 @@ void TFPdfView::SetRotation(TRotation Value) {
   Repaint();
 }
 
-Fmx::UnicodeString TFPdfView::GetAbout() const { return u"Velmont PDFium components, version 6.2"; }
+Fmx::UnicodeString TFPdfView::GetAbout() const { return Detail::AboutText; }
 
 void TFPdfView::SetAbout(const Fmx::UnicodeString&) {}
 
@@ -206,11 +207,7 @@ void TFPdfView::UnloadPage() {
 
 void TFPdfView::LoadTextPage() {
   CheckActive();
-  if (!FTextPage) {
-    FTextPage = FPDFText_LoadPage(FPage);
-    if (!FTextPage)
-      Detail::RaisePdfError(u"Cannot open text page");
-  }
+  Detail::LoadTextPage(FPage, FTextPage);
 }
 
 void TFPdfView::UnloadTextPage() {
@@ -225,9 +222,7 @@ void TFPdfView::ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Option
                            int32_t StartIndex) {
   UnloadFind();
   LoadTextPage();
-  FFind = FPDFText_FindStart(FTextPage, reinterpret_cast<FPDF_WIDESTRING>(Text.c_str()),
-                             static_cast<unsigned long>(EncodeSearchOptions(Options)), StartIndex);
-  CheckPdf(FFind != nullptr, u"Cannot start find");
+  FFind = Detail::StartSearch(FTextPage, Text, Options, StartIndex, FFindEmpty);
 }
 
 void TFPdfView::UnloadFind() {

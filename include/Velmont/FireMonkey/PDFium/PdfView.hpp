@@ -70,6 +70,8 @@ private:
   bool FActive = false;
   Fmx::TAlphaColor FColor = Fmx::TAlphaColors::White;
   FPDF_SCHHANDLE FFind = nullptr;
+  // The running search is for an empty text, which the engine never finishes.
+  bool FFindEmpty = false;
   TRenderOptions FOptions;
   FPDF_PAGE FPage = nullptr;
   int32_t FPageNumber = 1;

@@ -1,0 +1,39 @@
+// Small pieces both components and several document files share.
+#pragma once
+
+#include <Velmont/FireMonkey/PDFium/Api.hpp>
+#include <Velmont/FireMonkey/PDFium/Types.hpp>
+
+#include <Fmx/System.hpp>
+#include <Fmx/UITypes.hpp>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Velmont::FireMonkey::PDFium::Detail {
+
+// What both components answer for About.
+inline constexpr const char16_t* AboutText = u"Velmont PDFium components, version 6.2";
+
+// The engine index of a 1-based page number. Numbers below 1 all mean "before
+// the first page" to the engine; taking one from the lowest would overflow.
+inline int EngineIndex(int32_t PageNumber) { return std::max(PageNumber, 0) - 1; }
+
+// A colour's components, each 0..255, as the engine's object colour calls
+// take them.
+struct TColorComponents {
+  unsigned int R, G, B, A;
+};
+inline TColorComponents ColorComponents(Fmx::TAlphaColor Color) {
+  return {(Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF, (Color >> 24) & 0xFF};
+}
+
+// The text page of Page, opened when TextPage is still nil.
+void LoadTextPage(FPDF_PAGE Page, FPDF_TEXTPAGE& TextPage);
+
+// A search over TextPage; Empty tells whether the engine sees an empty text,
+// for which its FindNext and FindPrev never return.
+FPDF_SCHHANDLE StartSearch(FPDF_TEXTPAGE TextPage, const Fmx::UnicodeString& Text,
+                           TSearchOptions Options, int32_t StartIndex, bool& Empty);
+
+} // namespace Velmont::FireMonkey::PDFium::Detail
