@@ -1,4 +1,4 @@
-#include "Fpdf.hpp"
+#include "RunFpdf.hpp"
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
@@ -13,26 +13,9 @@
 
 namespace {
 
-struct Result {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-Result RunFpdf(std::vector<std::string> Arguments) {
-  Arguments.insert(Arguments.begin(), "fpdf");
-  std::vector<const char*> Argv;
-  for (const std::string& Argument : Arguments)
-    Argv.push_back(Argument.c_str());
-  std::ostringstream Out, Err;
-  int Code = Fpdf::Run(static_cast<int>(Argv.size()), Argv.data(), Out, Err);
-  return {Code, Out.str(), Err.str()};
-}
-
-std::string ReadFile(const std::filesystem::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
+using TestSupport::ReadFile;
+using TestSupport::RunFpdf;
+using Result = TestSupport::FpdfResult;
 
 class FpdfCommands : public ::testing::Test {
 protected:
@@ -169,8 +152,8 @@ TEST_F(FpdfCommands, EditAppliesOperationsInOrderAndObjectsShowsThem) {
   Result Objects = RunFpdf({"objects", Edited, "--pages", "1,3"});
   ASSERT_EQ(Objects.Code, 0) << Objects.Err;
   EXPECT_NE(Objects.Out.find("page 1: 3 objects\n  0 text"), std::string::npos) << Objects.Out;
-  EXPECT_NE(Objects.Out.find("  1 path [10, 10, 60, 60] opaque"), std::string::npos) << Objects.Out;
-  EXPECT_NE(Objects.Out.find("  2 image [100, 100, 140, 140] opaque"), std::string::npos)
+  EXPECT_NE(Objects.Out.find("  1 path [10, 60, 60, 10] opaque"), std::string::npos) << Objects.Out;
+  EXPECT_NE(Objects.Out.find("  2 image [100, 140, 140, 100] opaque"), std::string::npos)
       << Objects.Out;
   EXPECT_NE(Objects.Out.find("page 3: 1 object\n  0 text"), std::string::npos) << Objects.Out;
 

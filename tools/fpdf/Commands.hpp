@@ -23,5 +23,9 @@ void AddSaveCommand(CLI::App& App, Console& Console);
 void AddObjectsCommand(CLI::App& App, Console& Console);
 void AddImagesCommand(CLI::App& App, Console& Console);
 void AddEditCommand(CLI::App& App, Console& Console);
+void AddOutlineCommand(CLI::App& App, Console& Console);
+void AddLinksCommand(CLI::App& App, Console& Console);
+void AddAnnotsCommand(CLI::App& App, Console& Console);
+void AddAnnotateCommand(CLI::App& App, Console& Console);
 
 } // namespace Fpdf

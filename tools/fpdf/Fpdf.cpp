@@ -9,7 +9,7 @@ namespace Fpdf {
 
 int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool Terminal) {
   Console Console{Out, Err, Terminal};
-  CLI::App App{"fpdf: inspect, render, search and combine PDF documents", "fpdf"};
+  CLI::App App{"fpdf: inspect, render, search, annotate, edit and combine PDF documents", "fpdf"};
   App.require_subcommand(1);
   AddInfoCommand(App, Console);
   AddRenderCommand(App, Console);
@@ -20,6 +20,10 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
   AddObjectsCommand(App, Console);
   AddImagesCommand(App, Console);
   AddEditCommand(App, Console);
+  AddOutlineCommand(App, Console);
+  AddLinksCommand(App, Console);
+  AddAnnotsCommand(App, Console);
+  AddAnnotateCommand(App, Console);
 
   try {
     App.parse(argc, argv);

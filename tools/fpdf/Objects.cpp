@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "Json.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -32,22 +33,40 @@ const char* TypeName(TObjectType Type) {
 struct ObjectsOptions {
   DocumentOptions Document;
   std::string Pages;
+  bool AsJson = false;
 };
+
+void PrintObjects(TFPdf& Pdf, int32_t Page, Console& Console) {
+  int32_t Count = Pdf.GetObjectCount();
+  Console.Out << "page " << Page << ": " << Count << (Count == 1 ? " object\n" : " objects\n");
+  for (int32_t Index = 0; Index < Count; ++Index)
+    Console.Out << "  " << Index << ' ' << TypeName(Pdf.GetObjectType(Index)) << ' '
+                << FormatRectangle(Pdf.GetObjectBounds(Index)) << ' '
+                << (Pdf.GetObjectTransparent(Index) ? "transparent" : "opaque") << '\n';
+}
+
+Json ObjectsJson(TFPdf& Pdf, int32_t Page) {
+  Json Objects = Json::array();
+  for (int32_t Index = 0, Count = Pdf.GetObjectCount(); Index < Count; ++Index)
+    Objects.push_back(Json{{"index", Index},
+                           {"type", TypeName(Pdf.GetObjectType(Index))},
+                           {"bounds", RectangleJson(Pdf.GetObjectBounds(Index))},
+                           {"transparent", Pdf.GetObjectTransparent(Index)}});
+  return Json{{"page", Page}, {"objects", std::move(Objects)}};
+}
 
 void RunObjects(const ObjectsOptions& Options, Console& Console) {
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
+  Json Pages = Json::array();
   for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
     Pdf->SetPageNumber(Page);
-    int32_t Count = Pdf->GetObjectCount();
-    Console.Out << "page " << Page << ": " << Count << (Count == 1 ? " object\n" : " objects\n");
-    for (int32_t Index = 0; Index < Count; ++Index) {
-      TPdfRectangle Bounds = Pdf->GetObjectBounds(Index);
-      Console.Out << "  " << Index << ' ' << TypeName(Pdf->GetObjectType(Index)) << " ["
-                  << Bounds.Left << ", " << Bounds.Bottom << ", " << Bounds.Right << ", "
-                  << Bounds.Top << "] "
-                  << (Pdf->GetObjectTransparent(Index) ? "transparent" : "opaque") << '\n';
-    }
+    if (Options.AsJson)
+      Pages.push_back(ObjectsJson(*Pdf, Page));
+    else
+      PrintObjects(*Pdf, Page, Console);
   }
+  if (Options.AsJson)
+    WriteJson(Console.Out, Json{{"file", Options.Document.File}, {"pages", std::move(Pages)}});
 }
 
 struct ImagesOptions {
@@ -80,10 +99,11 @@ void RunImages(const ImagesOptions& Options, Console& Console) {
 void AddObjectsCommand(CLI::App& App, Console& Console) {
   auto Options = std::make_shared<ObjectsOptions>();
   CLI::App* Command = App.add_subcommand(
-      "objects", "List each page object's index, type, bounds [left, bottom, right, top] in "
+      "objects", "List each page object's index, type, bounds [left, top, right, bottom] in "
                  "points and transparency");
   AddDocumentOptions(*Command, Options->Document);
   Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 (default: all)");
+  AddJsonFlag(*Command, Options->AsJson);
   Command->callback([Options, &Console] { RunObjects(*Options, Console); });
 }
 

@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "Json.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +36,7 @@ struct SearchOptions {
   bool CaseSensitive = false;
   bool WholeWord = false;
   std::string Pages;
+  bool AsJson = false;
 };
 
 constexpr int32_t ContextLength = 30;
@@ -46,6 +48,37 @@ std::string Excerpt(TFPdf& Pdf, int32_t Index, int32_t Length) {
   std::replace_if(
       Text.begin(), Text.end(), [](char16_t C) { return C < u' '; }, u' ');
   return Fmx::ToUtf8(Text);
+}
+
+struct Match {
+  int32_t Page;
+  int32_t Index;
+  std::string Excerpt;
+  TPdfRectangles Rectangles;
+};
+
+void PrintMatches(const std::vector<Match>& Matches, Console& Console) {
+  for (const Match& Found : Matches)
+    Console.Out << "page " << Found.Page << ", index " << Found.Index << ": " << Found.Excerpt
+                << '\n';
+  Console.Out << Matches.size() << (Matches.size() == 1 ? " match\n" : " matches\n");
+}
+
+void WriteMatches(const SearchOptions& Options, const std::vector<Match>& Matches, int32_t Length,
+                  Console& Console) {
+  Json Items = Json::array();
+  for (const Match& Found : Matches) {
+    Json Rectangles = Json::array();
+    for (const TPdfRectangle& Rectangle : Found.Rectangles)
+      Rectangles.push_back(RectangleJson(Rectangle));
+    Items.push_back(Json{{"page", Found.Page},
+                         {"index", Found.Index},
+                         {"length", Length},
+                         {"excerpt", Found.Excerpt},
+                         {"rectangles", std::move(Rectangles)}});
+  }
+  WriteJson(Console.Out,
+            Json{{"file", Options.Document.File}, {"text", Options.Text}, {"matches", Items}});
 }
 
 void RunSearch(const SearchOptions& Options, Console& Console) {
@@ -60,17 +93,22 @@ void RunSearch(const SearchOptions& Options, Console& Console) {
   auto Length = static_cast<int32_t>(Wanted.size());
 
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  int Matches = 0;
+  std::vector<Match> Matches;
   for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
     Pdf->SetPageNumber(Page);
     for (int32_t Index = Pdf->FindFirst(Wanted, Flags, 0, true); Index >= 0;
          Index = Pdf->FindNext()) {
-      Console.Out << "page " << Page << ", index " << Index << ": " << Excerpt(*Pdf, Index, Length)
-                  << '\n';
-      ++Matches;
+      Match Found{Page, Index, Excerpt(*Pdf, Index, Length), {}};
+      for (int32_t Rectangle = 0, Count = Pdf->RectangleCount(Index, Length); Rectangle < Count;
+           ++Rectangle)
+        Found.Rectangles.push_back(Pdf->GetRectangle(Rectangle));
+      Matches.push_back(std::move(Found));
     }
   }
-  Console.Out << Matches << (Matches == 1 ? " match\n" : " matches\n");
+  if (Options.AsJson)
+    WriteMatches(Options, Matches, Length, Console);
+  else
+    PrintMatches(Matches, Console);
 }
 
 } // namespace
@@ -91,6 +129,7 @@ void AddSearchCommand(CLI::App& App, Console& Console) {
   Command->add_flag("--case", Options->CaseSensitive, "Match upper and lower case exactly");
   Command->add_flag("--whole-word", Options->WholeWord, "Match whole words only");
   Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 (default: all)");
+  AddJsonFlag(*Command, Options->AsJson);
   Command->callback([Options, &Console] { RunSearch(*Options, Console); });
 }
 

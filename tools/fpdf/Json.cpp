@@ -1,0 +1,44 @@
+#include "Json.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace Fpdf {
+
+using namespace Velmont::FireMonkey::PDFium;
+
+void AddJsonFlag(CLI::App& Command, bool& AsJson) {
+  Command.add_flag("--json", AsJson, "Write JSON instead of text (shape: see README)");
+}
+
+void WriteJson(std::ostream& Out, const Json& Document) {
+  Out << Document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+std::string Utf8(const Fmx::UnicodeString& Text) { return Fmx::ToUtf8(Text); }
+
+// Adding zero turns a rounded -0 into 0.
+double Points(double Value) { return std::round(Value * 1000) / 1000 + 0.0; }
+
+Json RectangleJson(const TPdfRectangle& Rectangle) {
+  return Json{{"left", Points(Rectangle.Left)},
+              {"top", Points(Rectangle.Top)},
+              {"right", Points(Rectangle.Right)},
+              {"bottom", Points(Rectangle.Bottom)}};
+}
+
+std::string FormatRectangle(const TPdfRectangle& Rectangle) {
+  std::ostringstream Text;
+  Text << '[' << Points(Rectangle.Left) << ", " << Points(Rectangle.Top) << ", "
+       << Points(Rectangle.Right) << ", " << Points(Rectangle.Bottom) << ']';
+  return Text.str();
+}
+
+std::string FormatColor(Fmx::TAlphaColor Color) {
+  char Text[10];
+  std::snprintf(Text, sizeof Text, "#%08X", static_cast<unsigned>(Color));
+  return Text;
+}
+
+} // namespace Fpdf

@@ -1,0 +1,40 @@
+// JSON output of the listing commands. Every --json document is one object,
+// written with two-space indents; README.md describes each command's shape.
+#pragma once
+
+#include <Velmont.FireMonkey.PDFium.hpp>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace Fpdf {
+
+// Keys keep the order in which a command writes them, so output is stable.
+using Json = nlohmann::ordered_json;
+
+// Adds --json to a listing command.
+void AddJsonFlag(CLI::App& Command, bool& AsJson);
+
+// Writes the document and a line end. Text that is not valid UTF-8 (it cannot
+// come from the unit's strings, but a file name may hold anything) is written
+// with U+FFFD in place of the broken bytes.
+void WriteJson(std::ostream& Out, const Json& Document);
+
+std::string Utf8(const Fmx::UnicodeString& Text);
+
+// A length in points to a thousandth of a point: what the engine's floats
+// really hold, without their binary noise.
+double Points(double Value);
+
+// {"left": L, "top": T, "right": R, "bottom": B}, in points.
+Json RectangleJson(const Velmont::FireMonkey::PDFium::TPdfRectangle& Rectangle);
+// [L, T, R, B] for the plain-text listings.
+std::string FormatRectangle(const Velmont::FireMonkey::PDFium::TPdfRectangle& Rectangle);
+
+// #AARRGGBB, the form ParseColor reads.
+std::string FormatColor(Fmx::TAlphaColor Color);
+
+} // namespace Fpdf
