@@ -5,6 +5,7 @@
 #include "support/PdfWriter.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -32,7 +33,7 @@ protected:
 TEST_F(FpdfCommands, InfoListsPagesAndSizes) {
   Result Info = RunFpdf({"info", Document});
   EXPECT_EQ(Info.Code, 0);
-  EXPECT_NE(Info.Out.find("Pages: 3\n"), std::string::npos);
+  EXPECT_NE(Info.Out.find("Pages:          3\n"), std::string::npos);
   EXPECT_NE(Info.Out.find("Page 2: 200 x 100 pt\n"), std::string::npos);
 }
 
@@ -99,13 +100,32 @@ TEST_F(FpdfCommands, TextAndSearch) {
   EXPECT_NE(Search.Out.find("3 matches"), std::string::npos);
   EXPECT_NE(RunFpdf({"search", Document, "alpha", "--case"}).Out.find("2 matches"),
             std::string::npos);
+
+  Result AsJson = RunFpdf({"search", Document, "Gamma", "--json"});
+  ASSERT_EQ(AsJson.Code, 0) << AsJson.Err;
+  nlohmann::ordered_json Found = nlohmann::ordered_json::parse(AsJson.Out);
+  EXPECT_EQ(Found["text"], "Gamma");
+  ASSERT_EQ(Found["matches"].size(), 1u);
+  nlohmann::ordered_json Match = Found["matches"][0];
+  EXPECT_EQ(Match["page"], 2);
+  EXPECT_EQ(Match["index"], 0);
+  EXPECT_EQ(Match["length"], 5);
+  ASSERT_EQ(Match["rectangles"].size(), 1u);
+  // The word's box lies on its page, top above bottom.
+  nlohmann::ordered_json Box = Match["rectangles"][0];
+  EXPECT_LT(Box["left"].get<double>(), Box["right"].get<double>());
+  EXPECT_GT(Box["top"].get<double>(), Box["bottom"].get<double>());
+  EXPECT_LE(Box["right"].get<double>(), 200);
+  EXPECT_TRUE(
+      nlohmann::ordered_json::parse(RunFpdf({"search", Document, "delta", "--json"}).Out)["matches"]
+          .empty());
 }
 
 TEST_F(FpdfCommands, MergeAndSave) {
   std::string Merged = Dir.Path("merged.pdf").string();
   Result Merge = RunFpdf({"merge", Merged, Document + ":3,1", Document});
   ASSERT_EQ(Merge.Code, 0) << Merge.Err;
-  EXPECT_NE(RunFpdf({"info", Merged}).Out.find("Pages: 5\n"), std::string::npos);
+  EXPECT_NE(RunFpdf({"info", Merged}).Out.find("Pages:          5\n"), std::string::npos);
   EXPECT_EQ(RunFpdf({"text", Merged, "--pages", "1"}).Out, "alpha again\n");
 
   std::string Old = Dir.Path("old.pdf").string();
@@ -114,7 +134,7 @@ TEST_F(FpdfCommands, MergeAndSave) {
 
   // Saving over the document's own file keeps it whole.
   ASSERT_EQ(RunFpdf({"save", Document, "-o", Document, "--no-incremental"}).Code, 0);
-  EXPECT_NE(RunFpdf({"info", Document}).Out.find("Pages: 3\n"), std::string::npos);
+  EXPECT_NE(RunFpdf({"info", Document}).Out.find("Pages:          3\n"), std::string::npos);
   EXPECT_NE(RunFpdf({"save", Document, "-o", Old, "--incremental", "--remove-security"}).Code, 0);
 }
 
@@ -156,6 +176,11 @@ TEST_F(FpdfCommands, EditAppliesOperationsInOrderAndObjectsShowsThem) {
   EXPECT_NE(Objects.Out.find("  2 image [100, 140, 140, 100] opaque"), std::string::npos)
       << Objects.Out;
   EXPECT_NE(Objects.Out.find("page 3: 1 object\n  0 text"), std::string::npos) << Objects.Out;
+  nlohmann::ordered_json Listed =
+      nlohmann::ordered_json::parse(RunFpdf({"objects", Edited, "--pages", "1", "--json"}).Out);
+  EXPECT_EQ(Listed["pages"][0]["objects"][1], nlohmann::ordered_json::parse(R"({
+      "index": 1, "type": "path", "bounds": {"left": 10, "top": 60, "right": 60, "bottom": 10},
+      "transparent": false})"));
 
   Result Images = RunFpdf({"images", Edited, "-o", Dir.Path("images").string()});
   ASSERT_EQ(Images.Code, 0) << Images.Err;
