@@ -108,8 +108,13 @@ void SetAnnotationData(FPDF_ANNOTATION Annotation, const TPdfAnnotation& Data) {
       !WriteColor(Annotation, FPDFANNOT_COLORTYPE_InteriorColor, Data.InteriorColor))
     Detail::RaiseError(u"Cannot set interior color");
   if (Data.HasAttachmentPoints) {
+    // The engine only replaces a quadrilateral that exists; a new annotation
+    // has none yet, so its first one is appended.
     const FS_QUADPOINTSF Quad = ToQuad(Data.AttachmentPoints);
-    if (!FPDFAnnot_SetAttachmentPoints(Annotation, 0, &Quad))
+    const bool Written = FPDFAnnot_CountAttachmentPoints(Annotation) > 0
+                             ? FPDFAnnot_SetAttachmentPoints(Annotation, 0, &Quad)
+                             : FPDFAnnot_AppendAttachmentPoints(Annotation, &Quad);
+    if (!Written)
       Detail::RaiseError(u"Cannot set attachment points");
   }
   const FS_RECTF Rect{

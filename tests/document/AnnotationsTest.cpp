@@ -201,6 +201,27 @@ TEST_F(Annotations, CreatedAnnotationIsAppendedAndSurvivesSaving) {
   ExpectSame(Copy.GetAnnotation(0), FixtureSquare());
 }
 
+TEST_F(Annotations, ACreatedMarkupKeepsItsAttachmentPoints) {
+  // A new annotation has no quadrilateral to replace: the first is added.
+  TPdfAnnotation Data = FixtureHighlight();
+  Data.AttachmentPoints = {TPdfPoint{300, 500}, TPdfPoint{400, 500}, TPdfPoint{300, 480},
+                           TPdfPoint{400, 480}};
+  Data.Rectangle = {300, 500, 400, 480};
+  Pdf.CreateAnnotation(Data);
+  ExpectSame(Pdf.GetAnnotation(3), Data);
+
+  Fmx::TMemoryStream Saved;
+  ASSERT_TRUE(Pdf.SaveAs(Saved, saNoIncremental, pvUnknown));
+  TFPdf Copy(nullptr);
+  Copy.LoadDocument(Saved, true);
+  Copy.SetPageNumber(1);
+  ExpectSame(Copy.GetAnnotation(3), Data);
+  FPDF_ANNOTATION Raw = FPDFPage_GetAnnot(Copy.GetPage(), 3);
+  ASSERT_NE(Raw, nullptr);
+  EXPECT_EQ(FPDFAnnot_CountAttachmentPoints(Raw), 1u);
+  FPDFPage_CloseAnnot(Raw);
+}
+
 TEST_F(Annotations, ACreateThatFailsPartWayLeavesWhatWasWritten) {
   TPdfAnnotation Data;
   Data.Subtype = anSquare;
