@@ -52,3 +52,15 @@ TEST(FpdfArguments, OutputPatternsTakeOnlyThePageNumber) {
   EXPECT_TRUE(PatternHasNumber("p%02d.png"));
   EXPECT_FALSE(PatternHasNumber("p%%d.png"));
 }
+
+TEST(FpdfArguments, RectanglesAndAnnotationReferences) {
+  EXPECT_EQ(ParseRectangle("100,200.5, 300 ,-10"), (TPdfRectangle{100, 200.5, 300, -10}));
+  for (const char* Bad : {"", "1,2,3", "1,2,3,4,5", "0,10,x,0", "0,10,10,nan", "0,10,inf,0",
+                          "0,10,1e39,0", "0,0,10,10", "10,10,10,0", "0,10,10,10"})
+    EXPECT_THROW(ParseRectangle(Bad), std::invalid_argument) << Bad;
+
+  EXPECT_EQ(ParseAnnotationReference("3:0"), (AnnotationReference{3, 0}));
+  EXPECT_EQ(ParseAnnotationReference(" 1 : 12 "), (AnnotationReference{1, 12}));
+  for (const char* Bad : {"", "1", "1:", ":1", "0:1", "1:-1", "1:2:3", "a:1", "1:1.5"})
+    EXPECT_THROW(ParseAnnotationReference(Bad), std::invalid_argument) << Bad;
+}

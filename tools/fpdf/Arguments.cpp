@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -38,6 +40,14 @@ bool ToInt(std::string_view Text, int32_t& Value) {
   Text = Trim(Text);
   auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
   return Error == std::errc() && End == Text.data() + Text.size() && !Text.empty();
+}
+
+// A decimal number within a float's range (the engine keeps floats), nothing more.
+bool ToCoordinate(std::string_view Text, double& Value) {
+  Text = Trim(Text);
+  auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  return Error == std::errc() && End == Text.data() + Text.size() && !Text.empty() &&
+         std::abs(Value) <= std::numeric_limits<float>::max();
 }
 
 int32_t PageNumberOf(std::string_view Text, int32_t PageCount, const std::string& Range) {
@@ -149,6 +159,31 @@ Tile ParseTile(const std::string& Text) {
       !ToInt(Parts[2], Result.Width) || !ToInt(Parts[3], Result.Height) || Result.Width < 1 ||
       Result.Height < 1)
     throw std::invalid_argument("incorrect tile '" + Text + "', expected X,Y,WIDTH,HEIGHT");
+  return Result;
+}
+
+TPdfRectangle ParseRectangle(const std::string& Text) {
+  std::vector<std::string_view> Parts = Split(Text, ',');
+  TPdfRectangle Result;
+  if (Parts.size() != 4 || !ToCoordinate(Parts[0], Result.Left) ||
+      !ToCoordinate(Parts[1], Result.Top) || !ToCoordinate(Parts[2], Result.Right) ||
+      !ToCoordinate(Parts[3], Result.Bottom))
+    throw std::invalid_argument("incorrect rectangle '" + Text +
+                                "', expected LEFT,TOP,RIGHT,BOTTOM in points");
+  if (Result.Left >= Result.Right || Result.Bottom >= Result.Top)
+    throw std::invalid_argument("incorrect rectangle '" + Text +
+                                "': left must be less than right, and top greater than bottom "
+                                "(y runs up from the bottom of the page)");
+  return Result;
+}
+
+AnnotationReference ParseAnnotationReference(const std::string& Text) {
+  std::vector<std::string_view> Parts = Split(Text, ':');
+  AnnotationReference Result;
+  if (Parts.size() != 2 || !ToInt(Parts[0], Result.Page) || !ToInt(Parts[1], Result.Index) ||
+      Result.Page < 1 || Result.Index < 0)
+    throw std::invalid_argument("incorrect annotation '" + Text +
+                                "', expected PAGE:INDEX (page from 1, index from 0)");
   return Result;
 }
 

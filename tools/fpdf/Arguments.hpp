@@ -35,6 +35,18 @@ struct Tile {
 // X,Y,W,H in pixels.
 Tile ParseTile(const std::string& Text);
 
+// "LEFT,TOP,RIGHT,BOTTOM" in points, y upwards from the page's bottom edge:
+// Left < Right and Bottom < Top.
+Velmont::FireMonkey::PDFium::TPdfRectangle ParseRectangle(const std::string& Text);
+
+// "PAGE:INDEX": a page number from 1 and an annotation's 0-based index there.
+struct AnnotationReference {
+  int32_t Page = 0;
+  int32_t Index = 0;
+  bool operator==(const AnnotationReference&) const = default;
+};
+AnnotationReference ParseAnnotationReference(const std::string& Text);
+
 // The pattern with its %d (or %0Nd) replaced by the page number; "%%" is a
 // percent sign. Nothing else in the pattern is interpreted.
 std::string ExpandPattern(const std::string& Pattern, int32_t PageNumber);
