@@ -23,8 +23,17 @@ protected:
     Pdf.SetPageNumber(1);
   }
 
+  // Copy, on page 1, becomes the document as Pdf saves it.
+  void SaveAndReopen() {
+    ASSERT_TRUE(Pdf.SaveAs(Saved, saNoIncremental, pvUnknown));
+    Copy.LoadDocument(Saved, true);
+    Copy.SetPageNumber(1);
+  }
+
   std::vector<uint8_t> Bytes = TestSupport::ToBytes(TestSupport::MakeAnnotationDocument());
   TFPdf Pdf{nullptr};
+  Fmx::TMemoryStream Saved;
+  TFPdf Copy{nullptr};
 };
 
 void ExpectSame(const TPdfAnnotation& Actual, const TPdfAnnotation& Expected) {
@@ -191,11 +200,7 @@ TEST_F(Annotations, CreatedAnnotationIsAppendedAndSurvivesSaving) {
   ASSERT_EQ(Pdf.GetAnnotationCount(), 4);
   ExpectSame(Pdf.GetAnnotation(3), Data);
 
-  Fmx::TMemoryStream Saved;
-  ASSERT_TRUE(Pdf.SaveAs(Saved, saNoIncremental, pvUnknown));
-  TFPdf Copy(nullptr);
-  Copy.LoadDocument(Saved, true);
-  Copy.SetPageNumber(1);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
   ASSERT_EQ(Copy.GetAnnotationCount(), 4);
   ExpectSame(Copy.GetAnnotation(3), Data);
   ExpectSame(Copy.GetAnnotation(0), FixtureSquare());
@@ -210,11 +215,7 @@ TEST_F(Annotations, ACreatedMarkupKeepsItsAttachmentPoints) {
   Pdf.CreateAnnotation(Data);
   ExpectSame(Pdf.GetAnnotation(3), Data);
 
-  Fmx::TMemoryStream Saved;
-  ASSERT_TRUE(Pdf.SaveAs(Saved, saNoIncremental, pvUnknown));
-  TFPdf Copy(nullptr);
-  Copy.LoadDocument(Saved, true);
-  Copy.SetPageNumber(1);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
   ExpectSame(Copy.GetAnnotation(3), Data);
   FPDF_ANNOTATION Raw = FPDFPage_GetAnnot(Copy.GetPage(), 3);
   ASSERT_NE(Raw, nullptr);

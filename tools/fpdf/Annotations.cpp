@@ -3,6 +3,7 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Json.hpp"
+#include "PageListing.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -230,17 +231,8 @@ Json AnnotationsJson(TFPdf& Pdf, int32_t Page) {
 }
 
 void ListAnnotations(const AnnotsOptions& Options, Console& Console) {
-  std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  Json Pages = Json::array();
-  for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
-    Pdf->SetPageNumber(Page);
-    if (Options.AsJson)
-      Pages.push_back(AnnotationsJson(*Pdf, Page));
-    else
-      PrintAnnotations(*Pdf, Page, Console);
-  }
-  if (Options.AsJson)
-    WriteJson(Console.Out, Json{{"file", Options.Document.File}, {"pages", std::move(Pages)}});
+  ListPages(Options.Document, Options.Pages, Options.AsJson, Console, PrintAnnotations,
+            AnnotationsJson);
 }
 
 // Every --delete names an annotation of the document as it was listed: all

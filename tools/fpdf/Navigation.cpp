@@ -3,6 +3,7 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Json.hpp"
+#include "PageListing.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -329,17 +330,7 @@ Json LinksJson(TFPdf& Pdf, int32_t Page) {
 }
 
 void RunLinks(const LinksOptions& Options, Console& Console) {
-  std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  Json Pages = Json::array();
-  for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
-    Pdf->SetPageNumber(Page);
-    if (Options.AsJson)
-      Pages.push_back(LinksJson(*Pdf, Page));
-    else
-      PrintLinks(*Pdf, Page, Console);
-  }
-  if (Options.AsJson)
-    WriteJson(Console.Out, Json{{"file", Options.Document.File}, {"pages", std::move(Pages)}});
+  ListPages(Options.Document, Options.Pages, Options.AsJson, Console, PrintLinks, LinksJson);
 }
 
 } // namespace

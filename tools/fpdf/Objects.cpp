@@ -3,6 +3,7 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Json.hpp"
+#include "PageListing.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -56,17 +57,7 @@ Json ObjectsJson(TFPdf& Pdf, int32_t Page) {
 }
 
 void RunObjects(const ObjectsOptions& Options, Console& Console) {
-  std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  Json Pages = Json::array();
-  for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
-    Pdf->SetPageNumber(Page);
-    if (Options.AsJson)
-      Pages.push_back(ObjectsJson(*Pdf, Page));
-    else
-      PrintObjects(*Pdf, Page, Console);
-  }
-  if (Options.AsJson)
-    WriteJson(Console.Out, Json{{"file", Options.Document.File}, {"pages", std::move(Pages)}});
+  ListPages(Options.Document, Options.Pages, Options.AsJson, Console, PrintObjects, ObjectsJson);
 }
 
 struct ImagesOptions {
