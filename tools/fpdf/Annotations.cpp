@@ -2,12 +2,10 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Json.hpp"
+#include "Output.hpp"
 #include "PageListing.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -48,12 +46,6 @@ std::vector<std::string> FlagList(TPdfAnnotationFlags Flags) {
   return Names;
 }
 
-std::string Lower(std::string Text) {
-  std::transform(Text.begin(), Text.end(), Text.begin(),
-                 [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-  return Text;
-}
-
 // Any case, with or without the hyphens: "FreeText", "free-text" and
 // "freetext" are the same subtype. No two names differ only by a hyphen.
 TPdfAnnotationSubtype ParseSubtype(const std::string& Text) {
@@ -75,63 +67,11 @@ TPdfAnnotationSubtype ParseSubtype(const std::string& Text) {
 
 // Comma-separated flag names in any case; an empty text is no flag at all.
 TPdfAnnotationFlags ParseFlags(const std::string& Text) {
-  auto Trimmed = [](std::string Name) {
-    Name.erase(0, Name.find_first_not_of(" \t"));
-    Name.erase(Name.find_last_not_of(" \t") + 1);
-    return Lower(std::move(Name));
-  };
   TPdfAnnotationFlags Flags;
-  if (Trimmed(Text).empty())
-    return Flags;
-  for (size_t Start = 0; Start <= Text.size();) {
-    size_t Comma = std::min(Text.find(',', Start), Text.size());
-    std::string Name = Trimmed(Text.substr(Start, Comma - Start));
-    Start = Comma + 1;
-    auto Found = std::find_if(std::begin(FlagNames), std::end(FlagNames),
-                              [&](const char* Known) { return Name == Known; });
-    if (Found == std::end(FlagNames)) {
-      std::string Known;
-      for (const char* Flag : FlagNames)
-        Known += std::string(Known.empty() ? "" : ", ") + Flag;
-      throw std::invalid_argument("unknown annotation flag '" + Name + "' (known: " + Known + ")");
-    }
-    Flags << static_cast<TPdfAnnotationFlag>(Found - std::begin(FlagNames));
-  }
+  for (size_t Flag :
+       ParseNameList(Text, {std::begin(FlagNames), std::end(FlagNames)}, "annotation flag"))
+    Flags << static_cast<TPdfAnnotationFlag>(Flag);
   return Flags;
-}
-
-// A text in double quotes, with quotes, backslashes and control characters
-// escaped so that the line stays one line and says where the text ends.
-std::string Quote(const std::string& Text) {
-  std::string Result = "\"";
-  for (char C : Text) {
-    switch (C) {
-    case '"':
-      Result += "\\\"";
-      break;
-    case '\\':
-      Result += "\\\\";
-      break;
-    case '\n':
-      Result += "\\n";
-      break;
-    case '\r':
-      Result += "\\r";
-      break;
-    case '\t':
-      Result += "\\t";
-      break;
-    default:
-      if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) {
-        char Escape[5];
-        std::snprintf(Escape, sizeof Escape, "\\x%02X", static_cast<unsigned char>(C));
-        Result += Escape;
-      } else {
-        Result += C;
-      }
-    }
-  }
-  return Result + '"';
 }
 
 using AnnotationHandle =

@@ -97,8 +97,33 @@ Fmx::TAlphaColor ParseColor(const std::string& Text) {
   return Hex.size() == 7 ? 0xFF000000u | Value : Value;
 }
 
+std::string Lower(std::string Text) {
+  std::transform(Text.begin(), Text.end(), Text.begin(),
+                 [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+  return Text;
+}
+
+std::vector<size_t> ParseNameList(const std::string& Text, const std::vector<std::string>& Known,
+                                  const std::string& Kind) {
+  std::vector<size_t> Found;
+  if (Trim(Text).empty())
+    return Found;
+  for (std::string_view Part : Split(Text, ',')) {
+    std::string Name = Lower(std::string(Trim(Part)));
+    auto At = std::find(Known.begin(), Known.end(), Name);
+    if (At == Known.end()) {
+      std::string List;
+      for (const std::string& Entry : Known)
+        List += (List.empty() ? "" : ", ") + Entry;
+      throw std::invalid_argument("unknown " + Kind + " '" + Name + "' (known: " + List + ")");
+    }
+    Found.push_back(static_cast<size_t>(At - Known.begin()));
+  }
+  return Found;
+}
+
 TRenderOptions ParseRenderOptions(const std::string& Text) {
-  static const std::pair<const char*, TRenderOption> Names[] = {
+  static const std::pair<const char*, TRenderOption> Options[] = {
       {"annotations", reAnnotations},     {"lcd", reLcd},
       {"no-native-text", reNoNativeText}, {"grayscale", reGrayscale},
       {"debug-info", reDebugInfo},        {"no-catch-exception", reNoCatchException},
@@ -107,24 +132,13 @@ TRenderOptions ParseRenderOptions(const std::string& Text) {
       {"no-smooth-text", reNoSmoothText}, {"no-smooth-image", reNoSmoothImage},
       {"no-smooth-path", reNoSmoothPath},
   };
-  TRenderOptions Options;
-  if (Trim(Text).empty())
-    return Options;
-  for (std::string_view Part : Split(Text, ',')) {
-    std::string Name(Trim(Part));
-    std::transform(Name.begin(), Name.end(), Name.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    auto Found = std::find_if(std::begin(Names), std::end(Names),
-                              [&](const auto& Entry) { return Name == Entry.first; });
-    if (Found == std::end(Names)) {
-      std::string Known;
-      for (const auto& Entry : Names)
-        Known += std::string(Known.empty() ? "" : ", ") + Entry.first;
-      throw std::invalid_argument("unknown render option '" + Name + "' (known: " + Known + ")");
-    }
-    Options << Found->second;
-  }
-  return Options;
+  std::vector<std::string> Names;
+  for (const auto& Entry : Options)
+    Names.emplace_back(Entry.first);
+  TRenderOptions Result;
+  for (size_t Index : ParseNameList(Text, Names, "render option"))
+    Result << Options[Index].second;
+  return Result;
 }
 
 TRotation ParseRotation(int Degrees) {

@@ -16,6 +16,14 @@ std::vector<int32_t> ParsePageRange(const std::string& Range, int32_t PageCount)
 // #AARRGGBB, or #RRGGBB for an opaque colour.
 Fmx::TAlphaColor ParseColor(const std::string& Text);
 
+// The text in lower case (ASCII letters only).
+std::string Lower(std::string Text);
+
+// Comma-separated names in any case, each one of Known; gives their positions
+// in Known. An empty text is no name. Kind names them in the error message.
+std::vector<size_t> ParseNameList(const std::string& Text, const std::vector<std::string>& Known,
+                                  const std::string& Kind);
+
 // Comma-separated option names such as "annotations,lcd,grayscale".
 Velmont::FireMonkey::PDFium::TRenderOptions ParseRenderOptions(const std::string& Text);
 

@@ -1,7 +1,7 @@
 // fpdf info: what a document says about itself, and its pages.
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Json.hpp"
+#include "Output.hpp"
 #include "PdfDates.hpp"
 
 #include <memory>
@@ -137,7 +137,7 @@ void PrintSignature(size_t Number, const SignatureInfo& Signature, std::ostream&
       << (Signature.SubFilter.empty() ? "none" : Signature.SubFilter) << ", contents "
       << Signature.ContentsSize << (Signature.ContentsSize == 1 ? " byte" : " bytes");
   if (!Signature.Reason.empty())
-    Out << ", reason \"" << Signature.Reason << '"';
+    Out << ", reason " << Quote(Signature.Reason);
   if (!Signature.Time.empty())
     Out << ", time " << DateLine(Signature.Time);
   if (Signature.DocMdpPermission != 0)
@@ -152,7 +152,7 @@ void PrintInfo(const std::string& File, const DocumentInfo& Info, std::ostream& 
     if (!Value.empty()) {
       std::string Label = Key;
       Label[0] = static_cast<char>(Label[0] - 'a' + 'A');
-      Out << Label << ':' << std::string(15 - Label.size(), ' ') << Value << '\n';
+      Out << Label << ':' << std::string(15 - Label.size(), ' ') << OneLine(Value) << '\n';
     }
   if (!Info.CreationDate.empty())
     Out << "Created:        " << DateLine(Info.CreationDate) << '\n';
@@ -185,7 +185,7 @@ void PrintInfo(const std::string& File, const DocumentInfo& Info, std::ostream& 
     else
       Out << "size unknown";
     if (!Page.Label.empty())
-      Out << ", label \"" << Page.Label << '"';
+      Out << ", label " << Quote(Page.Label);
     Out << '\n';
   }
 }

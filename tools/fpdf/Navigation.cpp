@@ -2,7 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Json.hpp"
+#include "Output.hpp"
 #include "PageListing.hpp"
 
 #include <algorithm>
@@ -77,13 +77,6 @@ Target TargetOf(bool HasAction, TPdfAction Action, int32_t PageNumber, int32_t A
 }
 
 Json PageJson(int32_t Page) { return Page > 0 ? Json(Page) : Json(nullptr); }
-
-// Control characters would break the one-line-per-item listing.
-std::string OneLine(std::string Text) {
-  std::replace_if(
-      Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < ' '; }, ' ');
-  return Text;
-}
 
 // "page 2", "goto page 2", "remote-goto other.pdf page 3", "uri https://...",
 // "launch notes.txt", "unsupported action", "no target".

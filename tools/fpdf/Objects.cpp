@@ -2,7 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Json.hpp"
+#include "Output.hpp"
 #include "PageListing.hpp"
 
 #include <filesystem>

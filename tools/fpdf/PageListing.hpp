@@ -3,7 +3,7 @@
 
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Json.hpp"
+#include "Output.hpp"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Json.hpp"
+#include "Output.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -45,9 +45,7 @@ constexpr int32_t ContextLength = 30;
 std::string Excerpt(TFPdf& Pdf, int32_t Index, int32_t Length) {
   int32_t Start = std::max(0, Index - ContextLength);
   Fmx::UnicodeString Text = Pdf.Text(Start, Index - Start + Length + ContextLength);
-  std::replace_if(
-      Text.begin(), Text.end(), [](char16_t C) { return C < u' '; }, u' ');
-  return Fmx::ToUtf8(Text);
+  return OneLine(Fmx::ToUtf8(Text));
 }
 
 struct Match {

@@ -1,5 +1,6 @@
-// JSON output of the listing commands. Every --json document is one object,
-// written with two-space indents; README.md describes each command's shape.
+// What the listing commands write: JSON, and the plain-text forms of the
+// same values. Every --json document is one object, written with two-space
+// indents; README.md describes each command's shape.
 #pragma once
 
 #include <Velmont.FireMonkey.PDFium.hpp>
@@ -36,5 +37,13 @@ std::string FormatRectangle(const Velmont::FireMonkey::PDFium::TPdfRectangle& Re
 
 // #AARRGGBB, the form ParseColor reads.
 std::string FormatColor(Fmx::TAlphaColor Color);
+
+// The text with its control characters as spaces, so that an item stays on
+// its line.
+std::string OneLine(std::string Text);
+
+// A text in double quotes, with quotes, backslashes and control characters
+// escaped so that the line stays one line and says where the text ends.
+std::string Quote(const std::string& Text);
 
 } // namespace Fpdf

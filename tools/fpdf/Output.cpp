@@ -1,5 +1,6 @@
-#include "Json.hpp"
+#include "Output.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -39,6 +40,44 @@ std::string FormatColor(Fmx::TAlphaColor Color) {
   char Text[10];
   std::snprintf(Text, sizeof Text, "#%08X", static_cast<unsigned>(Color));
   return Text;
+}
+
+std::string OneLine(std::string Text) {
+  std::replace_if(
+      Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < ' '; }, ' ');
+  return Text;
+}
+
+std::string Quote(const std::string& Text) {
+  std::string Result = "\"";
+  for (char C : Text) {
+    switch (C) {
+    case '"':
+      Result += "\\\"";
+      break;
+    case '\\':
+      Result += "\\\\";
+      break;
+    case '\n':
+      Result += "\\n";
+      break;
+    case '\r':
+      Result += "\\r";
+      break;
+    case '\t':
+      Result += "\\t";
+      break;
+    default:
+      if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) {
+        char Escape[5];
+        std::snprintf(Escape, sizeof Escape, "\\x%02X", static_cast<unsigned char>(C));
+        Result += Escape;
+      } else {
+        Result += C;
+      }
+    }
+  }
+  return Result + '"';
 }
 
 } // namespace Fpdf
