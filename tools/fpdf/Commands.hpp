@@ -4,15 +4,26 @@
 #include <CLI/CLI.hpp>
 
 #include <ostream>
+#include <string>
 
 namespace Fpdf {
 
-// Where a command writes, and whether a person watches (progress lines).
+// Where a command writes, and whether a person watches each stream.
 struct Console {
   std::ostream& Out;
   std::ostream& Err;
+  // Standard error is a terminal: progress lines may be shown there.
   bool Terminal = false;
+  // Standard output is a terminal.
+  bool OutTerminal = false;
+  // Items that could not be shown or written while the command went on with
+  // the rest; any makes the command exit with status 1.
+  int Problems = 0;
 };
+
+// Reports an item the command skipped ("page 3, annotation 2: ...") on the
+// error stream and counts it, so that the command ends with status 1.
+void ReportProblem(Console& Console, const std::string& What);
 
 void AddInfoCommand(CLI::App& App, Console& Console);
 void AddRenderCommand(CLI::App& App, Console& Console);

@@ -25,6 +25,16 @@ std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& 
   return Pdf;
 }
 
+// Interim: replaced by the safe write.
+void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write) {
+  Fmx::TFileStream Stream(Fmx::FromUtf8(Path), Fmx::fmCreate);
+  Write(Stream);
+}
+
+void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path) {
+  WriteFileSafely(Path, [&](Fmx::TStream& Stream) { Bitmap.SaveToStream(Stream); });
+}
+
 void SaveDocument(TFPdf& Pdf, const std::string& Output, TSaveOption Option, TPdfVersion Version) {
   namespace fs = std::filesystem;
   fs::path Target(Output);

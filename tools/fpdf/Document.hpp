@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,16 @@ inline std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf>
 OpenDocument(const DocumentOptions& Options) {
   return OpenDocument(Options.File, Options.Password);
 }
+
+// Writes a file the safe way: Write fills a stream whose bytes land in Path
+// only once Write has returned (a temporary file beside Path, or beside the
+// file a symbolic link names, that then replaces it with Path's permissions).
+// Anything that is not a regular file (a device, a FIFO) is written directly.
+// Errors name Path and the system's reason, never the temporary file.
+void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write);
+
+// A bitmap as a PNG file, through WriteFileSafely.
+void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path);
 
 // Writes the document to Output through a temporary file beside it that
 // replaces Output only once the whole document is written, so that a failed

@@ -7,8 +7,14 @@
 
 namespace Fpdf {
 
-int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool Terminal) {
-  Console Console{Out, Err, Terminal};
+void ReportProblem(Console& Console, const std::string& What) {
+  Console.Err << "fpdf: " << What << '\n';
+  ++Console.Problems;
+}
+
+int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool Terminal,
+        bool OutTerminal) {
+  Console Console{Out, Err, Terminal, OutTerminal};
   CLI::App App{"fpdf: inspect, render, search, annotate, edit and combine PDF documents", "fpdf"};
   App.require_subcommand(1);
   AddInfoCommand(App, Console);
@@ -34,7 +40,7 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
     Err << "fpdf: " << Error.what() << '\n';
     return 1;
   }
-  return 0;
+  return Console.Problems > 0 ? 1 : 0;
 }
 
 } // namespace Fpdf

@@ -6,5 +6,6 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-  return Fpdf::Run(argc, argv, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+  return Fpdf::Run(argc, argv, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+                   isatty(STDOUT_FILENO) != 0);
 }
