@@ -163,7 +163,7 @@ void TFPdf::LoadDocument() {
   if (!FDocument)
     Detail::RethrowCallbackException();
   if (!FDocument)
-    Detail::RaisePdfError(CannotLoadDocument + u" " + FFileName);
+    CheckPdf(false, CannotLoadDocument + u" " + FFileName);
   FinishOpening(true);
 }
 
@@ -202,7 +202,8 @@ void TFPdf::LoadDocument(Fmx::TMemoryStream& Stream, bool CopyData) {
 void TFPdf::CreateDocument() {
   BeginOpening();
   FDocument = FPDF_CreateNewDocument();
-  CheckPdf(FDocument != nullptr, u"Cannot create PDF document");
+  // The engine records no reason for a failed creation.
+  Check(FDocument != nullptr, u"Cannot create PDF document");
   FinishOpening(false);
 }
 
@@ -252,7 +253,7 @@ void TFPdf::ReloadPage() {
 
 void TFPdf::UpdatePage() {
   CheckPageActive();
-  CheckPdf(FPDFPage_GenerateContent(FPage) != 0, u"Cannot create page content");
+  Check(FPDFPage_GenerateContent(FPage) != 0, u"Cannot create page content");
 }
 
 // The form-fill environment arrives in a later change; until then opening

@@ -12,7 +12,7 @@ void RaiseError(const Fmx::UnicodeString& Message) {
 }
 
 void RaisePdfError(const Fmx::UnicodeString& Message) {
-  CheckPdf(false, Message);
+  Check(false, Message);
   __builtin_unreachable();
 }
 

@@ -11,6 +11,8 @@ void CheckPdf(bool Condition, const Fmx::UnicodeString& Message) {
   if (Condition)
     return;
   // The engine's reason, when it recorded one, says more than our own text.
+  // It is recorded only by a failed opening and kept until the next one, so
+  // only the openings ask for it; other failures raise through Check.
   Fmx::UnicodeString EngineReason = LastPdfError();
   Check(false, EngineReason.empty() ? Message : EngineReason);
 }

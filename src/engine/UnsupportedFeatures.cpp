@@ -53,8 +53,9 @@ void SetUnsupportedFeatureHandler(TFPdf* Pdf) {
   UnsupportInfo.Info.version = 1;
   UnsupportInfo.Info.FSDK_UnSupport_Handler = &UnsupportedFeatureHandler;
   UnsupportInfo.Pdf = Pdf;
-  CheckPdf(FSDK_SetUnSpObjProcessHandler(&UnsupportInfo.Info) != 0,
-           u"Cannot set unsupported feature handler");
+  // The engine records no reason for a refused registration.
+  Check(FSDK_SetUnSpObjProcessHandler(&UnsupportInfo.Info) != 0,
+        u"Cannot set unsupported feature handler");
 }
 
 void UnsupportedFeatureHandler(UNSUPPORT_INFO* Info, int FeatureType) {

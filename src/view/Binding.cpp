@@ -119,7 +119,7 @@ void TFPdfView::SetActive(bool Value) {
     if (FPdf->IsLoading())
       return;
     FPdf->SetActive(true);
-    CheckPdf(FPageNumber != 0, u"Incorrect page number");
+    Check(FPageNumber != 0, u"Incorrect page number");
     ReloadPage();
   } else {
     UnloadPage();

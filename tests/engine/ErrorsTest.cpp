@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
@@ -75,4 +78,40 @@ TEST(Errors, CheckPdfReportsTheEngineCodeOfARealFailure) {
   ASSERT_EQ(Document, nullptr);
   EXPECT_EQ(RaisedBy(false, u"Cannot load PDF document "),
             u"Password required or incorrect password");
+}
+
+TEST(Errors, OnlyOpeningsReportTheEngineReason) {
+  // A failed opening records its reason, and the engine never clears it.
+  TFPdf Locked(nullptr);
+  Locked.SetPassword(u"wrong");
+  const TBytes Encrypted = TestSupport::ToBytes(
+      TestSupport::Encrypt(TestSupport::MakeNumberedDocument(1), "1234", "5678"));
+  const Fmx::UnicodeString Stale = u"Password required or incorrect password";
+  ASSERT_EQ(TestSupport::PdfErrorOf([&] { Locked.LoadDocument(Encrypted, true); }), Stale);
+
+  // Later failures of other kinds, in another component, give their own text.
+  TFPdf Pdf(nullptr);
+  Pdf.SetPageNumber(1);
+  Pdf.LoadDocument(TestSupport::ToBytes(TestSupport::MakeNumberedDocument(3)), true);
+  TFPdfView View(nullptr);
+  View.SetPdf(&Pdf);
+  View.SetPageNumber(0);
+  const std::pair<Fmx::UnicodeString, std::function<void()>> Failures[] = {
+      {u"Cannot create bitmap", [&] { Pdf.RenderPage(0, 0, 50000, 50000, ro0, {}, 0); }},
+      {u"Cannot retrieve character rectangle",
+       [&] { Pdf.GetCharacterRectangle(Pdf.GetCharacterCount()); }},
+      {u"Incorrect page number", [&] { View.SetActive(true); }},
+      {u"Cannot open page 4", [&] { View.SetPageNumber(4); }},
+      {u"Cannot open page 4", [&] { Pdf.SetPageNumber(4); }},
+  };
+  for (const auto& [Message, Failure] : Failures) {
+    ASSERT_EQ(LastPdfError(), Stale);
+    EXPECT_EQ(TestSupport::PdfErrorOf(Failure), Message);
+  }
+
+  // The next failed opening reports its own reason.
+  Pdf.SetActive(false);
+  EXPECT_EQ(
+      TestSupport::PdfErrorOf([&] { Pdf.LoadDocument(TestSupport::ToBytes("no PDF"), true); }),
+      u"File not in PDF format or corrupted");
 }
