@@ -138,6 +138,11 @@ int32_t TFPdf::GetPageCount() {
 // The steps every way of opening starts with.
 void TFPdf::BeginOpening() {
   CheckInactive();
+  // While designing the guard passes on the stored Active alone; a document
+  // opened explicitly then is still open, and opening over it would lose its
+  // handle and free the bytes the engine reads.
+  if (FDocument)
+    Detail::CheckComponentInactive(true, GetName());
   LoadLibrary();
   if (FOnUnsupportedFeature)
     SetUnsupportedFeatureHandler(this);

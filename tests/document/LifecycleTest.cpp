@@ -282,6 +282,35 @@ TEST_F(Lifecycle, DesigningOnlyStoresActiveAndPassesTheGuards) {
   Designed.reset();
 }
 
+TEST_F(Lifecycle, ASecondOpeningWhileDesigningLeavesTheFirstDocumentOpen) {
+  Pdf.SetDesigning(true);
+  Pdf.SetActive(true); // only stored: the first explicit opening still goes ahead
+  Pdf.SetPageNumber(1);
+  Pdf.LoadDocument(ToBytes(TestSupport::MakeNumberedDocument(3)), true);
+  FPDF_DOCUMENT Document = Pdf.GetDocument();
+  ASSERT_NE(Document, nullptr);
+
+  std::string Other = TestSupport::MakeNumberedDocument(1);
+  Fmx::TMemoryStream Stream;
+  Stream.WriteBuffer(Other.data(), static_cast<int64_t>(Other.size()));
+  const std::function<void()> Openings[] = {
+      [&] { Pdf.LoadDocument(ToBytes(Other), true); },
+      [&] { Pdf.LoadDocument(Other.data(), static_cast<int32_t>(Other.size()), false); },
+      [&] { Pdf.LoadDocument(Stream, true); },
+      [&] { Pdf.CreateDocument(); },
+  };
+  for (const auto& Opening : Openings)
+    EXPECT_EQ(PdfErrorOf(Opening), u"Cannot perform this operation on an active Pdf1 component");
+
+  // The engine still reads the first document from the bytes copied for it.
+  EXPECT_EQ(Pdf.GetDocument(), Document);
+  EXPECT_EQ(Pdf.GetPageCount(), 3);
+  Pdf.SetPageNumber(3);
+  Pdf.ReloadPage();
+  ASSERT_NE(Pdf.GetPage(), nullptr);
+  EXPECT_EQ(Pdf.Text(0, 6), u"Page 3");
+}
+
 TEST_F(Lifecycle, StoredActiveAndPageNumberApplyOnceTheFormIsRead) {
   Fmx::TComponent Form(nullptr);
   std::string Path = ThreePages.string();
