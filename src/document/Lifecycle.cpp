@@ -42,6 +42,12 @@ TFPdf::~TFPdf() {
 
 void TFPdf::PublishProperties(Fmx::TPropertyList& Properties) {
   Fmx::TComponent::PublishProperties(Properties);
+  // A constant: forms that hold it are read, but it is never written.
+  Properties
+      .String(
+          "About", [this] { return GetAbout(); },
+          [this](const Fmx::UnicodeString& V) { SetAbout(V); }, u"")
+      .NeverStored();
   Properties.Boolean(
       "Active", [this] { return GetActive(); }, [this](bool V) { SetActive(V); }, false);
   Properties.String(

@@ -311,6 +311,24 @@ TEST_F(Lifecycle, ASecondOpeningWhileDesigningLeavesTheFirstDocumentOpen) {
   EXPECT_EQ(Pdf.Text(0, 6), u"Page 3");
 }
 
+TEST_F(Lifecycle, AboutIsPublishedButNeverWritten) {
+  Fmx::TPropertyList Properties;
+  Pdf.PublishProperties(Properties);
+  ASSERT_NE(Properties.Find("About"), nullptr);
+  EXPECT_FALSE(Properties.Find("About")->GetStored());
+
+  // A form that holds one is read; the value changes nothing.
+  Fmx::TComponent Form(nullptr);
+  Fmx::ReadComponentText(
+      "object Form: TComponent\n  object Pdf4: TFPdf\n    About = 'Another 1.0'\n  end\nend\n",
+      &Form);
+  ASSERT_EQ(Form.GetComponentCount(), 1);
+  auto* Read = dynamic_cast<TFPdf*>(Form.GetComponent(0));
+  ASSERT_NE(Read, nullptr);
+  EXPECT_EQ(Read->GetAbout(), Pdf.GetAbout());
+  EXPECT_EQ(Fmx::WriteComponentText(&Form).find("About"), std::string::npos);
+}
+
 TEST_F(Lifecycle, StoredActiveAndPageNumberApplyOnceTheFormIsRead) {
   Fmx::TComponent Form(nullptr);
   std::string Path = ThreePages.string();

@@ -172,3 +172,22 @@ TEST_F(Binding, DesigningViewsOnlyStoreAndPassTheirGuards) {
   EXPECT_NO_THROW(View->CheckActive());
   EXPECT_NO_THROW(View->CheckInactive());
 }
+
+TEST_F(Binding, AboutIsPublishedButNeverWritten) {
+  Fmx::TPropertyList Properties;
+  View->PublishProperties(Properties);
+  ASSERT_NE(Properties.Find("About"), nullptr);
+  EXPECT_FALSE(Properties.Find("About")->GetStored());
+  EXPECT_NE(View->GetAbout().find(u"6.2"), Fmx::UnicodeString::npos);
+
+  // A form that holds one is read; the value changes nothing.
+  Fmx::TComponent Host(nullptr);
+  Fmx::ReadComponentText(
+      "object Host: TComponent\n  object View4: TFPdfView\n    About = 'Another 1.0'\n  end\nend\n",
+      &Host);
+  ASSERT_EQ(Host.GetComponentCount(), 1);
+  auto* Read = dynamic_cast<TFPdfView*>(Host.GetComponent(0));
+  ASSERT_NE(Read, nullptr);
+  EXPECT_EQ(Read->GetAbout(), View->GetAbout());
+  EXPECT_EQ(Fmx::WriteComponentText(&Host).find("About"), std::string::npos);
+}
