@@ -7,6 +7,7 @@
 #include "engine/PixelRows.hpp"
 
 #include <cstring>
+#include <limits>
 
 namespace Velmont::FireMonkey::PDFium {
 
@@ -27,6 +28,14 @@ FPDF_DWORD BackgroundColor(Fmx::TAlphaColor Color, TRenderOptions Options) {
 
 Fmx::TPixelFormat RenderedFormat(TRenderOptions Options) {
   return Options.Contains(reReverseByteOrder) ? Fmx::TPixelFormat::BGRA : Fmx::TPixelFormat::RGBA;
+}
+
+// The engine works out where the page image ends as start + size in 32 bits;
+// both must stay inside that range, or its sums overflow.
+bool FitsEngineRange(int64_t Start, int64_t Size) {
+  constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
+  constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
+  return Start >= Lowest && Start <= Highest && Start + Size >= Lowest && Start + Size <= Highest;
 }
 
 // One engine bitmap of the tile's size, background filled, page drawn at
@@ -90,6 +99,8 @@ Fmx::TBitmap* RenderPage(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_
                          TRenderOptions Options, Fmx::TAlphaColor Color) {
   if (Width < 1 || Height < 1)
     return nullptr;
+  if (!FitsEngineRange(X, Width) || !FitsEngineRange(Y, Height))
+    Detail::RaiseError(u"Incorrect position");
   Detail::TBitmapObject Rendered = RenderEngineBitmap(FormHandle, Page, Width, Height, X, Y, Width,
                                                       Height, Rotation, Options, Color);
   return DeliverRender(Rendered.get(), Bitmap, Options);
@@ -101,8 +112,15 @@ Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_
                          Fmx::TAlphaColor Color) {
   if (Width < 1 || Height < 1)
     return nullptr;
+  // The page image is shifted by the tile's offset: -X of the most negative X
+  // has no 32-bit value.
+  const int64_t StartX = -int64_t{X};
+  const int64_t StartY = -int64_t{Y};
+  if (!FitsEngineRange(StartX, RenderWidth) || !FitsEngineRange(StartY, RenderHeight))
+    Detail::RaiseError(u"Incorrect tile");
   Detail::TBitmapObject Rendered = RenderEngineBitmap(
-      FormHandle, Page, Width, Height, -X, -Y, RenderWidth, RenderHeight, Rotation, Options, Color);
+      FormHandle, Page, Width, Height, static_cast<int32_t>(StartX), static_cast<int32_t>(StartY),
+      RenderWidth, RenderHeight, Rotation, Options, Color);
   return DeliverRender(Rendered.get(), Bitmap, Options);
 }
 

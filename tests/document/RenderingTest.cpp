@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -265,6 +266,45 @@ TEST_F(RenderingFreeFunctions, ABitmapTheEngineCannotMakeIsReported) {
   EXPECT_EQ(PdfErrorOf([&] { Pdf.RenderTile(0, 0, 50000, 50000, 10, 10, ro0, Default, Red); }),
             u"Cannot create bitmap");
   EXPECT_EQ(Passed.GetWidth(), 3);
+}
+
+TEST_F(RenderingFreeFunctions, OffsetsWhoseSumsLeaveThe32BitRangeAreRefused) {
+  Open(CornerBox());
+  constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+  constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+  Fmx::TBitmap Passed(3, 2);
+  // The engine takes a tile's offset negated and adds the page image's size.
+  const struct {
+    int32_t X, Y, RenderWidth, RenderHeight;
+  } Tiles[] = {{Min, 0, 200, 100}, {0, Min, 200, 100}, {-Max, 0, 200, 100},
+               {-1, 0, Max, 100},  {0, -1, 200, Max},  {Max, 0, -10, 100}};
+  for (const auto& T : Tiles) {
+    EXPECT_EQ(PdfErrorOf([&] {
+                RenderTile(nullptr, &Passed, Pdf.GetPage(), T.X, T.Y, 10, 10, T.RenderWidth,
+                           T.RenderHeight, ro0, Default, Red);
+              }),
+              u"Incorrect tile")
+        << T.X << ',' << T.Y << ' ' << T.RenderWidth << 'x' << T.RenderHeight;
+    EXPECT_EQ(PdfErrorOf([&] {
+                Pdf.RenderTile(T.X, T.Y, 10, 10, T.RenderWidth, T.RenderHeight, ro0, Default, Red);
+              }),
+              u"Incorrect tile");
+  }
+  for (auto [X, Y] : {std::pair{Max, 0}, {0, Max}, {Max - 9, 0}})
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.RenderPage(X, Y, 10, 10, ro0, Default, Red); }),
+              u"Incorrect position")
+        << X << ',' << Y;
+  EXPECT_EQ(Passed.GetWidth(), 3);
+
+  // At the edges of the range the page lies far outside: only background.
+  for (auto [X, Y] : {std::pair{Max, 0}, {0, Max}, {200 - Max, 0}}) {
+    auto Tile = Pdf.RenderTile(X, Y, 4, 4, 200, 100, ro0, Default, White);
+    ASSERT_NE(Tile, nullptr);
+    EXPECT_EQ(AreaOf(*Tile, White), (Area{0, 0, 4, 4}));
+  }
+  auto Shifted = Pdf.RenderPage(Min, Max - 10, 4, 4, ro0, Default, White);
+  ASSERT_NE(Shifted, nullptr);
+  EXPECT_EQ(AreaOf(*Shifted, White), (Area{0, 0, 4, 4}));
 }
 
 TEST(RenderingToBitmap, GreyAndTwentyFourBitPixelsAreWidenedToOpaqueBgra) {
