@@ -28,13 +28,17 @@ using TPdfUnsupportedFeatureEvent = std::function<void(Fmx::TObject* Sender, TPd
 // bitmap made; (X, Y) is where the page's top-left corner goes in it. The
 // result is Bitmap itself when one is passed, otherwise a new bitmap that the
 // caller owns (hold it in a std::unique_ptr), and nullptr when Width or Height
-// is below 1. The bytes are R, G, B, A unless Options holds
-// reReverseByteOrder, and the bitmap's pixel format says which.
+// is below 1; any other result is a bitmap, or "Cannot create bitmap" is
+// raised. The bytes are R, G, B, A unless Options holds reReverseByteOrder,
+// and the bitmap's pixel format says which. X + Width and Y + Height must stay
+// within 32 bits ("Incorrect position").
 Fmx::TBitmap* RenderPage(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
                          int32_t X, int32_t Y, int32_t Width, int32_t Height, TRotation Rotation,
                          TRenderOptions Options, Fmx::TAlphaColor Color);
 // The Width by Height window at (X, Y) of the page laid out at RenderWidth by
-// RenderHeight: the same pixels a whole render at that size shows there.
+// RenderHeight: the same pixels a whole render at that size shows there. The
+// engine shifts that image by -X and -Y: -X + RenderWidth and -Y + RenderHeight
+// must stay within 32 bits ("Incorrect tile").
 Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
                          int32_t X, int32_t Y, int32_t Width, int32_t Height, int32_t RenderWidth,
                          int32_t RenderHeight, TRotation Rotation, TRenderOptions Options,
