@@ -1,11 +1,14 @@
 #include <Fmx/Streams.hpp>
 
+#include <Fmx/SafeFiles.hpp>
+
+#include "fmx/FileErrors.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,24 +126,16 @@ void TMemoryStream::SaveToStream(TStream& Stream) {
 }
 
 void TMemoryStream::SaveToFile(const UnicodeString& FileName) {
-  TFileStream File(FileName, fmCreate);
+  // A full disk must not leave the old file cut short.
+  TSafeFileStream File(FileName);
   SaveToStream(File);
+  File.Commit();
 }
 
 // ---------------------------------------------------------------- file
 
-namespace {
-
-// The framework's messages name the full path.
-UnicodeString FullPath(const UnicodeString& FileName) {
-  std::error_code Error;
-  std::filesystem::path Path = std::filesystem::absolute(ToUtf8(FileName), Error);
-  return Error ? FileName : FromUtf8(Path.lexically_normal().string());
-}
-
-UnicodeString SystemError(int Code) { return FromUtf8(std::strerror(Code)); }
-
-} // namespace
+using Detail::FullPath;
+using Detail::SystemError;
 
 TFileStream::TFileStream(const UnicodeString& FileName, uint16_t Mode) : FFileName(FileName) {
   std::string Path = ToUtf8(FileName);

@@ -1,0 +1,83 @@
+// Writing a file so that a failure never leaves it half written: the bytes go
+// to a temporary file beside it that replaces it only on Commit.
+#pragma once
+
+#include <Fmx/Streams.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace Fmx {
+
+// How a destination with several hard links is written.
+enum TLinkHandling : uint8_t {
+  // The new contents, complete in a temporary file, are copied into the
+  // existing file, so that every name sees them.
+  lhUpdateLinks,
+  // The destination is replaced by a new file and the other names keep the old
+  // contents: for a file that someone still reads while it is being saved.
+  lhReplaceFile
+};
+
+// A stream whose bytes reach FileName only on Commit; destroyed without it,
+// it leaves FileName as it was.
+//
+// - A symbolic link is followed to its final target, which is what gets
+//   replaced; the link stays a link.
+// - An existing file keeps its mode (and its owner and group where the system
+//   allows); a new file gets 0666 less the umask.
+// - A file with several hard links is updated in place (see TLinkHandling).
+// - Anything that is not a regular file (a device, a FIFO) is written
+//   directly, as it cannot be replaced.
+// - Data is flushed to the disk before the rename.
+//
+// Errors name FileName and the system's reason: EFCreateError when the file
+// cannot be written at all, EWriteError from Write and Commit.
+class TSafeFileStream : public TStream {
+public:
+  explicit TSafeFileStream(const UnicodeString& FileName, TLinkHandling Links = lhUpdateLinks);
+  ~TSafeFileStream() override;
+  TSafeFileStream(const TSafeFileStream&) = delete;
+  TSafeFileStream& operator=(const TSafeFileStream&) = delete;
+
+  int64_t Read(void* Buffer, int64_t Count) override;
+  // Raises EWriteError when the system refuses, rather than returning short.
+  int64_t Write(const void* Buffer, int64_t Count) override;
+  int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
+  void SetSize(int64_t NewSize) override;
+
+  // Puts the bytes written in place of FileName; the stream is closed after.
+  // When the copy into a hard-linked file fails, the message says where the
+  // complete new contents were kept.
+  void Commit();
+  // Drops what was written; FileName stays as it was. The destructor does this
+  // unless Commit ran.
+  void Discard() noexcept;
+
+  const UnicodeString& GetFileName() const { return FFileName; }
+
+private:
+  enum TWay : uint8_t { wyReplace, wyCopyInto, wyDirect };
+
+  [[noreturn]] void RaiseWriteError(int Code) const;
+  void CheckOpen() const;
+  void CommitReplace();
+  void CommitCopyInto();
+
+  UnicodeString FFileName;
+  TWay FWay = wyReplace;
+  std::string FTarget;    // the final target of any links, what is replaced
+  std::string FTemporary; // empty when writing directly
+  int FHandle = -1;       // the temporary file, or the destination itself
+  int FTargetHandle = -1; // the hard-linked destination, while copying into it
+  int FSlot = -1;         // in the list of pending temporary files
+  bool FCommitted = false;
+};
+
+// Removes every temporary file a TSafeFileStream is writing at this moment.
+// Async-signal-safe, for a program's SIGINT/SIGTERM handler; the library
+// installs no handlers of its own. Up to 64 temporary files are known at once;
+// the rare ones beyond that are not removed by it.
+void RemovePendingFiles() noexcept;
+
+} // namespace Fmx
