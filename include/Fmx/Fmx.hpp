@@ -5,6 +5,7 @@
 #include <Fmx/Controls.hpp>
 #include <Fmx/Graphics.hpp>
 #include <Fmx/Platform.hpp>
+#include <Fmx/SafeFiles.hpp>
 #include <Fmx/StoredForms.hpp>
 #include <Fmx/Streams.hpp>
 #include <Fmx/System.hpp>

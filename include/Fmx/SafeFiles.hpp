@@ -9,16 +9,6 @@
 
 namespace Fmx {
 
-// How a destination with several hard links is written.
-enum TLinkHandling : uint8_t {
-  // The new contents, complete in a temporary file, are copied into the
-  // existing file, so that every name sees them.
-  lhUpdateLinks,
-  // The destination is replaced by a new file and the other names keep the old
-  // contents: for a file that someone still reads while it is being saved.
-  lhReplaceFile
-};
-
 // A stream whose bytes reach FileName only on Commit; destroyed without it,
 // it leaves FileName as it was.
 //
@@ -26,7 +16,8 @@ enum TLinkHandling : uint8_t {
 //   replaced; the link stays a link.
 // - An existing file keeps its mode (and its owner and group where the system
 //   allows); a new file gets 0666 less the umask.
-// - A file with several hard links is updated in place (see TLinkHandling).
+// - A file with several hard links gets the new contents, complete in a
+//   temporary file first, copied into it, so that every name sees them.
 // - Anything that is not a regular file (a device, a FIFO) is written
 //   directly, as it cannot be replaced.
 // - Data is flushed to the disk before the rename.
@@ -35,7 +26,7 @@ enum TLinkHandling : uint8_t {
 // cannot be written at all, EWriteError from Write and Commit.
 class TSafeFileStream : public TStream {
 public:
-  explicit TSafeFileStream(const UnicodeString& FileName, TLinkHandling Links = lhUpdateLinks);
+  explicit TSafeFileStream(const UnicodeString& FileName);
   ~TSafeFileStream() override;
   TSafeFileStream(const TSafeFileStream&) = delete;
   TSafeFileStream& operator=(const TSafeFileStream&) = delete;
@@ -50,8 +41,8 @@ public:
   // When the copy into a hard-linked file fails, the message says where the
   // complete new contents were kept.
   void Commit();
-  // Drops what was written; FileName stays as it was. The destructor does this
-  // unless Commit ran.
+  // Drops what was written; FileName stays as it was (a device or a FIFO has
+  // had the bytes already). The destructor does this unless Commit ran.
   void Discard() noexcept;
 
   const UnicodeString& GetFileName() const { return FFileName; }

@@ -118,7 +118,7 @@ void SyncFolder(const fs::path& Folder) {
 
 } // namespace
 
-TSafeFileStream::TSafeFileStream(const UnicodeString& FileName, TLinkHandling Links)
+TSafeFileStream::TSafeFileStream(const UnicodeString& FileName)
     : FFileName(FileName), FTarget(ToUtf8(FileName)) {
   auto Refuse = [this](int Code) {
     Discard();
@@ -145,7 +145,7 @@ TSafeFileStream::TSafeFileStream(const UnicodeString& FileName, TLinkHandling Li
     int Probe = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
     if (Probe < 0)
       Refuse(errno);
-    if (Info.st_nlink > 1 && Links == lhUpdateLinks) {
+    if (Info.st_nlink > 1) {
       FWay = wyCopyInto;
       FTargetHandle = Probe;
     } else {

@@ -30,9 +30,8 @@ std::string Slurp(const fs::path& File) {
   return Bytes ? std::string(Bytes, static_cast<size_t>(Stream.GetSize())) : std::string();
 }
 
-void WriteSafely(const fs::path& File, const std::string& Bytes,
-                 TLinkHandling Links = lhUpdateLinks) {
-  TSafeFileStream Stream(Path16(File), Links);
+void WriteSafely(const fs::path& File, const std::string& Bytes) {
+  TSafeFileStream Stream(Path16(File));
   Stream.WriteBuffer(Bytes.data(), static_cast<int64_t>(Bytes.size()));
   Stream.Commit();
 }
@@ -109,7 +108,7 @@ TEST_F(SafeFiles, ASymbolicLinkStaysALinkAndItsFinalTargetIsReplaced) {
   EXPECT_EQ(Slurp(Dir.Path("docs/made.pdf")), "made");
 }
 
-TEST_F(SafeFiles, EveryHardLinkSeesTheNewContentsUnlessTheFileIsToBeReplaced) {
+TEST_F(SafeFiles, EveryHardLinkSeesTheNewContents) {
   fs::path First = Dir.Write("first.pdf", "old and longer contents");
   fs::path Second = Dir.Path("second.pdf");
   fs::create_hard_link(First, Second);
@@ -126,12 +125,6 @@ TEST_F(SafeFiles, EveryHardLinkSeesTheNewContentsUnlessTheFileIsToBeReplaced) {
   EXPECT_EQ(After.st_nlink, 2u);
   EXPECT_EQ(After.st_mode & 07777, 0640u);
   EXPECT_EQ(NamesIn(Dir.Path("")), (Names{"first.pdf", "second.pdf"}));
-
-  WriteSafely(First, "replaced", lhReplaceFile);
-  EXPECT_EQ(Slurp(First), "replaced");
-  EXPECT_EQ(Slurp(Second), "new");
-  EXPECT_EQ(fs::hard_link_count(Second), 1u);
-  EXPECT_EQ(ModeOf(First), 0640u);
 }
 
 TEST_F(SafeFiles, WithoutCommitEveryKindOfDestinationStaysAsItWas) {
