@@ -2,12 +2,13 @@
 // preferences from another document.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include <Fmx/SafeFiles.hpp>
+
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
 #include "engine/Shared.hpp"
 
-#include <filesystem>
-#include <random>
+#include <exception>
 #include <string>
 
 namespace Velmont::FireMonkey::PDFium {
@@ -20,13 +21,6 @@ FPDF_BOOL ImportOwnPages(FPDF_DOCUMENT Document, const std::string& Range, int I
   Detail::TDocumentObject Scratch(FPDF_CreateNewDocument());
   return Scratch && FPDF_ImportPages(Scratch.get(), Document, Range.c_str(), 0) &&
          FPDF_ImportPages(Document, Scratch.get(), nullptr, Index);
-}
-
-// Whether Name is the file the document was opened from.
-bool SameFile(const Fmx::UnicodeString& Name, const Fmx::UnicodeString& DocumentName) {
-  std::error_code Failure;
-  return !DocumentName.empty() &&
-         std::filesystem::equivalent(Fmx::ToUtf8(Name), Fmx::ToUtf8(DocumentName), Failure);
 }
 
 } // namespace
@@ -48,33 +42,22 @@ bool TFPdf::SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version
 }
 
 bool TFPdf::SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfVersion Version) {
+  FSaveError = nullptr;
   // Before the file is created, so that an inactive component truncates nothing.
   CheckActive();
-  if (!SameFile(FileName, FFileName)) {
-    Fmx::TFileStream Stream(FileName, Fmx::fmCreate);
-    return SaveAs(Stream, Option, Version);
-  }
-  // The engine reads the document from this very file while it saves, so it
-  // must not be emptied first: write beside it and replace it once complete.
-  namespace fs = std::filesystem;
-  fs::path Target(Fmx::ToUtf8(FileName));
-  fs::path Temporary = Target;
-  Temporary += ".saving-" + std::to_string(std::random_device{}());
-  std::error_code Ignored;
-  bool Saved = false;
+  // The engine reads the document from its own file while it saves, so even
+  // that file is written beside it and replaced only once complete.
+  Fmx::TSafeFileStream Stream(FileName);
+  // Failed, the stream is discarded and the file stays as it was.
+  if (!SaveAs(Stream, Option, Version))
+    return false;
   try {
-    Fmx::TFileStream Stream(Fmx::FromUtf8(Temporary.string()), Fmx::fmCreate);
-    Saved = SaveAs(Stream, Option, Version);
-  } catch (...) {
-    fs::remove(Temporary, Ignored);
-    throw;
+    Stream.Commit();
+  } catch (const Fmx::EStreamError&) {
+    FSaveError = std::current_exception();
+    return false;
   }
-  std::error_code Failure;
-  if (Saved)
-    fs::rename(Temporary, Target, Failure);
-  if (!Saved || Failure)
-    fs::remove(Temporary, Ignored);
-  return Saved && !Failure;
+  return true;
 }
 
 bool TFPdf::ImportPages(TFPdf* Source, const Fmx::UnicodeString& PageRange, int32_t Index) {

@@ -2,16 +2,19 @@
 
 #include "engine/EngineObjects.hpp"
 #include "support/FailingStream.hpp"
+#include "support/FileChecks.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Velmont::FireMonkey::PDFium;
@@ -25,6 +28,19 @@ namespace {
 std::string Contents(Fmx::TMemoryStream& Stream) {
   const char* Bytes = static_cast<const char*>(Stream.Memory());
   return Bytes ? std::string(Bytes, static_cast<size_t>(Stream.GetSize())) : std::string();
+}
+
+// The message of the framework error Kept holds.
+Fmx::UnicodeString MessageOf(const std::exception_ptr& Kept) {
+  if (!Kept)
+    return u"<nothing kept>";
+  try {
+    std::rethrow_exception(Kept);
+  } catch (const Fmx::Exception& Error) {
+    return Error.Message();
+  } catch (...) {
+  }
+  return u"<no framework error>";
 }
 
 std::string FileContents(const std::filesystem::path& Path) {
@@ -182,6 +198,73 @@ TEST_F(Saving, ADocumentSavedOverItsOwnFileStaysWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path("")),
                           std::filesystem::directory_iterator()),
             1);
+}
+
+TEST_F(Saving, ADocumentSavedOverItsOwnHardLinkedFileUpdatesEveryNameAndStaysReadable) {
+  // The new contents are copied into the very file the engine opened; what it
+  // still reads from there afterwards must be what it expects.
+  for (TSaveOption Option : {saNoIncremental, saIncremental}) {
+    TestSupport::TempDir Folder;
+    std::filesystem::path File = Folder.Write("own.pdf", TestSupport::MakeNumberedDocument(60));
+    std::filesystem::path OtherName = Folder.Path("other-name.pdf");
+    std::filesystem::create_hard_link(File, OtherName);
+    TFPdf Own(nullptr);
+    Own.SetFileName(Path16(File));
+    Own.SetActive(true);
+    ASSERT_TRUE(Own.SaveAs(Path16(OtherName), Option, pvUnknown));
+
+    std::vector<Fmx::UnicodeString> Texts = PageTexts(Own);
+    ASSERT_EQ(Texts.size(), 60u);
+    for (size_t Index = 0; Index < Texts.size(); ++Index)
+      EXPECT_EQ(Texts[Index], u"Page " + Fmx::FromUtf8(std::to_string(Index + 1)));
+    EXPECT_EQ(std::filesystem::hard_link_count(File), 2u);
+    EXPECT_EQ(TestSupport::NamesIn(Folder.Path("")),
+              (std::vector<std::string>{"other-name.pdf", "own.pdf"}));
+    Copy.SetFileName(Path16(File));
+    Copy.SetActive(true);
+    EXPECT_EQ(Copy.GetPageCount(), 60) << int(Option);
+    Copy.SetActive(false);
+  }
+}
+
+TEST_F(Saving, TheFileFormFollowsLinksAndKeepsTheMode) {
+  std::filesystem::path Target = Dir.Write("target.pdf", "older contents");
+  ASSERT_EQ(::chmod(Target.c_str(), 0600), 0);
+  std::filesystem::create_hard_link(Target, Dir.Path("alias.pdf"));
+  std::filesystem::create_symlink("target.pdf", Dir.Path("link.pdf"));
+  ASSERT_TRUE(Pdf.SaveAs(Path16(Dir.Path("link.pdf")), saNone, pvUnknown));
+
+  EXPECT_TRUE(std::filesystem::is_symlink(Dir.Path("link.pdf")));
+  EXPECT_EQ(TestSupport::ModeOf(Target), 0600u);
+  for (const char* Name : {"target.pdf", "alias.pdf"}) {
+    TFPdf Saved(nullptr);
+    Saved.SetFileName(Path16(Dir.Path(Name)));
+    Saved.SetActive(true);
+    EXPECT_EQ(PageTexts(Saved), PageTexts(Pdf)) << Name;
+  }
+  EXPECT_EQ(TestSupport::NamesIn(Dir.Path("")),
+            (std::vector<std::string>{"alias.pdf", "link.pdf", "target.pdf"}));
+}
+
+TEST_F(Saving, AFileThatFailsHalfWayStaysAsItWasAndTheErrorNamesIt) {
+  std::filesystem::path File = Dir.Write("keep.pdf", "the old document");
+  {
+    TestSupport::FileSizeLimit Full(100);
+    EXPECT_FALSE(Pdf.SaveAs(Path16(File), saNone, pvUnknown));
+  }
+  EXPECT_EQ(MessageOf(Pdf.GetSaveError()),
+            u"Cannot write file \"" + Path16(File) + u"\". File too large");
+  EXPECT_EQ(FileContents(File), "the old document");
+  EXPECT_EQ(TestSupport::NamesIn(Dir.Path("")), (std::vector<std::string>{"keep.pdf"}));
+
+  // A device is written directly, never replaced.
+  std::filesystem::path Device = TestSupport::MemoryDevice(Dir, "full", 7);
+  if (Device.empty())
+    return;
+  EXPECT_FALSE(Pdf.SaveAs(Path16(Device), saNone, pvUnknown));
+  EXPECT_EQ(MessageOf(Pdf.GetSaveError()),
+            u"Cannot write file \"" + Path16(Device) + u"\". No space left on device");
+  EXPECT_TRUE(std::filesystem::is_character_file(Device));
 }
 
 TEST_F(Saving, AnInactiveComponentRaisesAndLeavesAnExistingFileAlone) {
