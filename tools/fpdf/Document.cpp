@@ -1,7 +1,9 @@
 #include "Document.hpp"
 
+#include <Fmx/SafeFiles.hpp>
+
+#include <exception>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 
 namespace Fpdf {
@@ -25,51 +27,24 @@ std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& 
   return Pdf;
 }
 
-// Interim: replaced by the safe write.
 void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write) {
-  Fmx::TFileStream Stream(Fmx::FromUtf8(Path), Fmx::fmCreate);
+  Fmx::TSafeFileStream Stream(Fmx::FromUtf8(Path));
   Write(Stream);
+  Stream.Commit();
 }
 
 void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path) {
   WriteFileSafely(Path, [&](Fmx::TStream& Stream) { Bitmap.SaveToStream(Stream); });
 }
 
+// The library's file form writes safely, also over the document's own file.
 void SaveDocument(TFPdf& Pdf, const std::string& Output, TSaveOption Option, TPdfVersion Version) {
-  namespace fs = std::filesystem;
-  fs::path Target(Output);
-  fs::path Temporary = Target;
-  Temporary += ".fpdf-" + std::to_string(std::random_device{}()) + ".tmp";
-  bool Saved = false;
-  try {
-    Fmx::TFileStream Stream(Fmx::FromUtf8(Temporary.string()), Fmx::fmCreate);
-    Saved = Pdf.SaveAs(Stream, Option, Version);
-  } catch (...) {
-    std::error_code Ignored;
-    fs::remove(Temporary, Ignored);
-    throw;
-  }
-  if (!Saved) {
-    std::error_code Ignored;
-    fs::remove(Temporary, Ignored);
-    std::string Reason = "the engine could not write the document";
-    if (std::exception_ptr Error = Pdf.GetSaveError()) {
-      try {
-        std::rethrow_exception(Error);
-      } catch (const std::exception& StreamError) {
-        Reason = StreamError.what();
-      } catch (...) {
-      }
-    }
-    throw std::runtime_error("cannot save " + Output + ": " + Reason);
-  }
-  std::error_code Failure;
-  fs::rename(Temporary, Target, Failure);
-  if (Failure) {
-    std::error_code Ignored;
-    fs::remove(Temporary, Ignored);
-    throw std::runtime_error("cannot save " + Output + ": " + Failure.message());
-  }
+  if (Pdf.SaveAs(Fmx::FromUtf8(Output), Option, Version))
+    return;
+  // The file's own error names it and the system's reason.
+  if (std::exception_ptr Error = Pdf.GetSaveError())
+    std::rethrow_exception(Error);
+  throw std::runtime_error("cannot save " + Output + ": the engine could not write the document");
 }
 
 } // namespace Fpdf
