@@ -193,6 +193,8 @@ TEST_F(FpdfAnnotations, ErrorsWriteNothing) {
   struct Case {
     std::vector<std::string> Arguments;
     std::string Message;
+    // 2 for a usage error, 1 for what the engine refuses.
+    int Code = 2;
   };
   const std::vector<Case> Cases = {
       {AnnotateWith({"--rect", "0,10,10"}),
@@ -207,7 +209,7 @@ TEST_F(FpdfAnnotations, ErrorsWriteNothing) {
        "ink, popup, file-attachment, sound, movie, widget, screen, printer-mark, trap-net, "
        "watermark, 3d, rich-media, xfa-widget)\n"},
       {AnnotateWith({"--type", "unknown"}), "unknown annotation type 'unknown'"},
-      {AnnotateWith({"--type", "widget"}), "fpdf: Unsupported annotation subtype\n"},
+      {AnnotateWith({"--type", "widget"}), "fpdf: Unsupported annotation subtype\n", 1},
       {AnnotateWith({"--type", "ink"}),
        "fpdf: an ink annotation needs its strokes (/InkList), which annotate cannot give\n"},
       {AnnotateWith({"--type", "FreeText"}), "needs its text appearance (/DA)"},
@@ -234,7 +236,7 @@ TEST_F(FpdfAnnotations, ErrorsWriteNothing) {
       Line += Argument + ' ';
     SCOPED_TRACE(Line);
     Result Failed = RunFpdf(Each.Arguments);
-    EXPECT_EQ(Failed.Code, 1);
+    EXPECT_EQ(Failed.Code, Each.Code);
     if (Each.Message.rfind("fpdf: ", 0) == 0)
       EXPECT_EQ(Failed.Err, Each.Message);
     else
@@ -247,7 +249,7 @@ TEST_F(FpdfAnnotations, ErrorsWriteNothing) {
 TEST_F(FpdfAnnotations, AFailedCommandKeepsAnEarlierOutput) {
   ASSERT_EQ(RunFpdf({"annots", Document, "--delete", "1:0", "-o", Output}).Code, 0);
   std::string Before = TestSupport::ReadFile(Output);
-  EXPECT_EQ(RunFpdf({"annots", Document, "--delete", "1:9", "-o", Output}).Code, 1);
+  EXPECT_EQ(RunFpdf({"annots", Document, "--delete", "1:9", "-o", Output}).Code, 2);
   EXPECT_EQ(RunFpdf({"annotate", Document, "-o", Output, "--page", "1", "--type", "movie", "--rect",
                      "0,10,10,0"})
                 .Code,

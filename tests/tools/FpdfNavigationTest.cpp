@@ -286,14 +286,14 @@ TEST_F(FpdfNavigation, EncryptedDocumentsAndBadArguments) {
     SCOPED_TRACE(Command);
     Result Refused = RunFpdf({Command, Locked});
     EXPECT_EQ(Refused.Code, 1);
-    EXPECT_EQ(Refused.Err, "fpdf: Password required or incorrect password\n");
+    EXPECT_EQ(Refused.Err, "fpdf: " + Locked + ": Password required or incorrect password\n");
     EXPECT_EQ(Refused.Out, "");
     Result Opened = RunFpdf({Command, Locked, "--password", "1234"});
     EXPECT_EQ(Opened.Code, 0) << Opened.Err;
     EXPECT_EQ(Opened.Out, RunFpdf({Command, Document}).Out);
   }
   Result Outside = RunFpdf({"links", Document, "--pages", "4"});
-  EXPECT_EQ(Outside.Code, 1);
+  EXPECT_EQ(Outside.Code, 2);
   EXPECT_NE(Outside.Err.find("outside"), std::string::npos);
   EXPECT_EQ(Outside.Out, "");
 }

@@ -40,13 +40,15 @@ TEST_F(FpdfCommands, InfoListsPagesAndSizes) {
 TEST_F(FpdfCommands, ErrorsAreOneLineWithAFailingCode) {
   Result Missing = RunFpdf({"info", Dir.Path("missing.pdf").string()});
   EXPECT_EQ(Missing.Code, 1);
-  EXPECT_EQ(Missing.Err, "fpdf: File not found or could not be opened\n");
+  EXPECT_EQ(Missing.Err,
+            "fpdf: " + Dir.Path("missing.pdf").string() + ": File not found or could not be opened\n");
 
   std::string Locked =
       Dir.Write("locked.pdf",
                 TestSupport::Encrypt(TestSupport::MakeNumberedDocument(2), "1234", "5678"))
           .string();
-  EXPECT_EQ(RunFpdf({"info", Locked}).Err, "fpdf: Password required or incorrect password\n");
+  EXPECT_EQ(RunFpdf({"info", Locked}).Err,
+            "fpdf: " + Locked + ": Password required or incorrect password\n");
   EXPECT_EQ(RunFpdf({"info", Locked, "--password", "1234"}).Code, 0);
 
   EXPECT_NE(RunFpdf({"render", Document, "--pages", "7"}).Err.find("outside"), std::string::npos);
@@ -123,7 +125,7 @@ TEST_F(FpdfCommands, TextAndSearch) {
 
 TEST_F(FpdfCommands, MergeAndSave) {
   std::string Merged = Dir.Path("merged.pdf").string();
-  Result Merge = RunFpdf({"merge", Merged, Document + ":3,1", Document});
+  Result Merge = RunFpdf({"merge", "-o", Merged, Document + ":3,1", Document});
   ASSERT_EQ(Merge.Code, 0) << Merge.Err;
   EXPECT_NE(RunFpdf({"info", Merged}).Out.find("Pages:          5\n"), std::string::npos);
   EXPECT_EQ(RunFpdf({"text", Merged, "--pages", "1"}).Out, "alpha again\n");

@@ -19,11 +19,25 @@ void AddPasswordOption(CLI::App& Command, std::string& Password) {
   Command.add_option("--password", Password, "Password of an encrypted document");
 }
 
+void RequireRegularFile(const std::string& File) {
+  std::error_code Failure;
+  std::filesystem::file_status Status = std::filesystem::status(File, Failure);
+  if (std::filesystem::exists(Status) && !std::filesystem::is_regular_file(Status))
+    throw std::runtime_error(File + ": not a regular file");
+}
+
 std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& Password) {
+  // The engine opens the path with a blocking read, so a FIFO would hang it.
+  RequireRegularFile(File);
   auto Pdf = std::make_unique<TFPdf>(nullptr);
   Pdf->SetFileName(Fmx::FromUtf8(File));
   Pdf->SetPassword(Fmx::FromUtf8(Password));
-  Pdf->SetActive(true);
+  try {
+    Pdf->SetActive(true);
+  } catch (const EPdfError& Error) {
+    // The engine's reason alone does not say which of several inputs failed.
+    throw EPdfError(Fmx::FromUtf8(File + ": ") + Error.Message());
+  }
   return Pdf;
 }
 

@@ -21,7 +21,12 @@ struct DocumentOptions {
 void AddDocumentOptions(CLI::App& Command, DocumentOptions& Options);
 void AddPasswordOption(CLI::App& Command, std::string& Password);
 
-// An active TFPdf on the document, with no page open.
+// Refuses anything but a regular file (a FIFO, a device, a directory) that a
+// command is about to read, as the reader would block or fail obscurely; a
+// missing file is left to the reader, which names the problem itself.
+void RequireRegularFile(const std::string& File);
+
+// An active TFPdf on the document, with no page open. Its errors name File.
 std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf> OpenDocument(const std::string& File,
                                                                  const std::string& Password);
 inline std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf>

@@ -107,6 +107,7 @@ public:
                                   "', expected PAGE:X,Y,W,H:FILE");
     std::vector<double> Box = Numbers(Rest.substr(0, Colon), 4, Argument, "--image");
     std::string File = Rest.substr(Colon + 1);
+    RequireRegularFile(File);
     Open(Page);
     if (IsJpeg(File)) {
       Fmx::TFileStream Jpeg(Fmx::FromUtf8(File), Fmx::fmOpenRead);

@@ -61,7 +61,9 @@ void AddMergeCommand(CLI::App& App, Console& Console) {
   auto Options = std::make_shared<MergeOptions>();
   CLI::App* Command =
       App.add_subcommand("merge", "Combine the pages of documents into a new document");
-  Command->add_option("OUT", Options->Output, "The document to write")->required();
+  // The output is named by -o, as everywhere else: a positional OUT first made
+  // "merge a.pdf b.pdf" replace a.pdf.
+  Command->add_option("-o,--output", Options->Output, "The document to write")->required();
   Command->add_option("IN", Options->Inputs, "Input documents, each optionally IN:RANGE (1,3,5-7)")
       ->required();
   AddPasswordOption(*Command, Options->Password);
