@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -47,6 +48,26 @@ public:
 private:
   png_image FImage;
 };
+
+// The pixels with three bytes each when every one is opaque; empty when any
+// is not. The alpha check runs a chunk at a time without branching inside, so
+// that it stays a plain pass over memory.
+std::vector<uint8_t> WithoutAlpha(const std::vector<uint8_t>& Pixels) {
+  constexpr size_t Chunk = 4096;
+  for (size_t Start = 0; Start < Pixels.size(); Start += Chunk * 4) {
+    const size_t End = std::min(Pixels.size(), Start + Chunk * 4);
+    uint8_t All = 0xFF;
+    for (size_t At = Start + 3; At < End; At += 4)
+      All &= Pixels[At];
+    if (All != 0xFF)
+      return {};
+  }
+  std::vector<uint8_t> Packed(Pixels.size() / 4 * 3);
+  uint8_t* Target = Packed.data();
+  for (size_t At = 0; At < Pixels.size(); At += 4, Target += 3)
+    std::memcpy(Target, &Pixels[At], 3);
+  return Packed;
+}
 
 } // namespace
 
@@ -107,12 +128,22 @@ void TBitmap::SaveToStream(TStream& Stream) const {
   TPngImage Image;
   Image->width = static_cast<png_uint_32>(FWidth);
   Image->height = static_cast<png_uint_32>(FHeight);
-  Image->format = FPixelFormat == TPixelFormat::BGRA ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
+  bool Bgr = FPixelFormat == TPixelFormat::BGRA;
+  // An opaque bitmap loses nothing without its alpha bytes and makes a
+  // quarter fewer bytes to compress: most pages are opaque.
+  std::vector<uint8_t> Opaque = WithoutAlpha(FPixels);
+  const uint8_t* Pixels = FPixels.data();
+  if (!Opaque.empty()) {
+    Image->format = Bgr ? PNG_FORMAT_BGR : PNG_FORMAT_RGB;
+    Pixels = Opaque.data();
+  } else {
+    Image->format = Bgr ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
+  }
   png_alloc_size_t Size = 0;
-  if (!png_image_write_to_memory(Image.get(), nullptr, &Size, 0, FPixels.data(), 0, nullptr))
+  if (!png_image_write_to_memory(Image.get(), nullptr, &Size, 0, Pixels, 0, nullptr))
     throw EBitmapSavingFailed(FromUtf8("Saving bitmap failed: " + Image.Message()));
   std::vector<uint8_t> Png(Size);
-  if (!png_image_write_to_memory(Image.get(), Png.data(), &Size, 0, FPixels.data(), 0, nullptr))
+  if (!png_image_write_to_memory(Image.get(), Png.data(), &Size, 0, Pixels, 0, nullptr))
     throw EBitmapSavingFailed(FromUtf8("Saving bitmap failed: " + Image.Message()));
   Stream.WriteBuffer(Png.data(), static_cast<int64_t>(Size));
 }

@@ -105,6 +105,48 @@ TEST_F(FmxGraphics, PngKeepsTrueColoursWhateverTheByteOrder) {
   }
 }
 
+// The colour type in a PNG's header: 2 for RGB, 6 for RGB with alpha.
+int PngColorType(TMemoryStream& Png) { return static_cast<const uint8_t*>(Png.Memory())[25]; }
+
+TEST_F(FmxGraphics, OpaqueBitmapsMakeRgbPngs) {
+  // More pixels than the alpha check takes at once, so that its later
+  // chunks count too.
+  constexpr int Width = 3000, Height = 3;
+  auto ColorAt = [](int X, int Y) {
+    return 0xFF000000u | ((static_cast<uint32_t>(Y * Width + X) * 2654435761u) & 0xFFFFFFu);
+  };
+  for (TPixelFormat Format : {TPixelFormat::RGBA, TPixelFormat::BGRA})
+    for (TAlphaColor LastAlpha : {0xFFu, 0xFEu}) {
+      SCOPED_TRACE(LastAlpha);
+      TBitmap Bitmap(Width, Height);
+      Bitmap.SetPixelFormat(Format);
+      TBitmapData Data;
+      ASSERT_TRUE(Bitmap.Map(TMapAccess::Write, Data));
+      for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+          Data.SetPixel(X, Y, ColorAt(X, Y));
+      Data.SetPixel(Width - 1, Height - 1,
+                    (ColorAt(Width - 1, Height - 1) & 0xFFFFFFu) | LastAlpha << 24);
+      Bitmap.Unmap(Data);
+
+      TMemoryStream Png;
+      Bitmap.SaveToStream(Png);
+      EXPECT_EQ(PngColorType(Png), LastAlpha == 0xFF ? 2 : 6);
+      Png.SetPosition(0);
+      TBitmap Loaded;
+      Loaded.LoadFromStream(Png);
+      ASSERT_TRUE(Loaded.Map(TMapAccess::Read, Data));
+      for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X) {
+          TAlphaColor Expected = ColorAt(X, Y);
+          if (X == Width - 1 && Y == Height - 1)
+            Expected = (Expected & 0xFFFFFFu) | LastAlpha << 24;
+          ASSERT_EQ(Data.GetPixel(X, Y), Expected) << X << ',' << Y;
+        }
+      Loaded.Unmap(Data);
+    }
+}
+
 TEST_F(FmxGraphics, PngStreamsFromTheCurrentPosition) {
   TBitmap Bitmap(4, 2);
   Paint(Bitmap);
