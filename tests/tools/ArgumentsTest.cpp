@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using namespace Fpdf;
@@ -12,7 +14,11 @@ TEST(FpdfArguments, PageRanges) {
   EXPECT_EQ(ParsePageRange("2", 3), (std::vector<int32_t>{2}));
   EXPECT_EQ(ParsePageRange("3,1-2", 3), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(ParsePageRange(" 1 - 3 ", 3), (std::vector<int32_t>{1, 2, 3}));
-  for (const char* Bad : {"0", "4", "2-1", "1-", "-2", "a", "1,,2", "1.5"})
+  // Open ends run to the last page and from the first.
+  EXPECT_EQ(ParsePageRange("2-", 3), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(ParsePageRange("-2,3 -", 3), (std::vector<int32_t>{1, 2, 3}));
+  for (const char* Bad :
+       {"0", "4", "2-1", "-", " - ", "4-", "-4", "0-", "1--", "a", "1,,2", ",1", "1.5"})
     EXPECT_THROW(ParsePageRange(Bad, 3), std::invalid_argument) << Bad;
 }
 
@@ -24,7 +30,11 @@ TEST(FpdfArguments, ColoursSizesTilesAndRotations) {
 
   EXPECT_EQ(ParseSize("640x480").Width, 640);
   EXPECT_EQ(ParseSize("640x480").Height, 480);
-  for (const char* Bad : {"640", "0x480", "640x", "axb", "640x480x2"})
+  // A side left out is 0, for the page's aspect ratio to fill.
+  EXPECT_EQ(ParseSize("640x").Width, 640);
+  EXPECT_EQ(ParseSize("640x").Height, 0);
+  EXPECT_EQ(ParseSize("x480").Width, 0);
+  for (const char* Bad : {"640", "x", "0x480", "640x0", "0x", "axb", "640x480x2", "-5x"})
     EXPECT_THROW(ParseSize(Bad), std::invalid_argument) << Bad;
 
   Tile Window = ParseTile("10,-20,30,40");
@@ -63,4 +73,18 @@ TEST(FpdfArguments, RectanglesAndAnnotationReferences) {
   EXPECT_EQ(ParseAnnotationReference(" 1 : 12 "), (AnnotationReference{1, 12}));
   for (const char* Bad : {"", "1", "1:", ":1", "0:1", "1:-1", "1:2:3", "a:1", "1:1.5"})
     EXPECT_THROW(ParseAnnotationReference(Bad), std::invalid_argument) << Bad;
+}
+
+TEST(FpdfArguments, NumbersOutsideTheirRangeAreRefused) {
+  EXPECT_EQ(CheckRange(1, 1, 2400, "--dpi"), 1);
+  EXPECT_EQ(CheckRange(2400, 1, 2400, "--dpi"), 2400);
+  for (double Bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), 0.999, 2400.5, -1.0}) {
+    try {
+      CheckRange(Bad, 1, 2400, "--dpi");
+      ADD_FAILURE() << Bad;
+    } catch (const std::invalid_argument& Error) {
+      EXPECT_STREQ(Error.what(), "--dpi must be a number from 1 to 2400");
+    }
+  }
 }

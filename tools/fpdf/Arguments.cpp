@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -75,14 +76,29 @@ std::vector<int32_t> ParsePageRange(const std::string& Range, int32_t PageCount)
       Pages.push_back(PageNumberOf(Part, PageCount, Range));
       continue;
     }
-    int32_t First = PageNumberOf(Part.substr(0, Dash), PageCount, Range);
-    int32_t Last = PageNumberOf(Part.substr(Dash + 1), PageCount, Range);
+    // An open end is the first or the last page; a lone dash says nothing.
+    std::string_view From = Trim(Part.substr(0, Dash));
+    std::string_view To = Trim(Part.substr(Dash + 1));
+    if (From.empty() && To.empty())
+      throw std::invalid_argument("incorrect page range '" + Range + "'");
+    int32_t First = From.empty() ? 1 : PageNumberOf(From, PageCount, Range);
+    int32_t Last = To.empty() ? PageCount : PageNumberOf(To, PageCount, Range);
     if (Last < First)
       throw std::invalid_argument("incorrect page range '" + Range + "'");
     for (int32_t Number = First; Number <= Last; ++Number)
       Pages.push_back(Number);
   }
   return Pages;
+}
+
+double CheckRange(double Value, double Min, double Max, const std::string& Option) {
+  // Written so that NaN, which compares false, fails too.
+  if (!(Value >= Min && Value <= Max)) {
+    std::ostringstream Message;
+    Message << Option << " must be a number from " << Min << " to " << Max;
+    throw std::invalid_argument(Message.str());
+  }
+  return Value;
 }
 
 Fmx::TAlphaColor ParseColor(const std::string& Text) {
@@ -160,9 +176,13 @@ TRotation ParseRotation(int Degrees) {
 Size ParseSize(const std::string& Text) {
   std::vector<std::string_view> Parts = Split(Text, 'x');
   Size Result;
-  if (Parts.size() != 2 || !ToInt(Parts[0], Result.Width) || !ToInt(Parts[1], Result.Height) ||
-      Result.Width < 1 || Result.Height < 1)
-    throw std::invalid_argument("incorrect size '" + Text + "', expected WIDTHxHEIGHT in pixels");
+  auto Side = [](std::string_view Part, int32_t& Value) {
+    return Trim(Part).empty() || (ToInt(Part, Value) && Value >= 1);
+  };
+  if (Parts.size() != 2 || !Side(Parts[0], Result.Width) || !Side(Parts[1], Result.Height) ||
+      (Result.Width == 0 && Result.Height == 0))
+    throw std::invalid_argument("incorrect size '" + Text +
+                                "', expected WIDTHxHEIGHT, WIDTHx or xHEIGHT in pixels");
   return Result;
 }
 

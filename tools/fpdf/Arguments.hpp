@@ -10,8 +10,13 @@
 namespace Fpdf {
 
 // "1,3,5-7" into page numbers in that order, each within 1..PageCount; an
-// empty range is every page.
+// empty range is every page. A span may leave out either end: "5-" runs to
+// the last page, "-3" from the first.
 std::vector<int32_t> ParsePageRange(const std::string& Range, int32_t PageCount);
+
+// Value when it is a finite number within Min..Max; otherwise an error that
+// names the option and the range ("--dpi must be a number from 1 to 2400").
+double CheckRange(double Value, double Min, double Max, const std::string& Option);
 
 // #AARRGGBB, or #RRGGBB for an opaque colour.
 Fmx::TAlphaColor ParseColor(const std::string& Text);
@@ -34,7 +39,8 @@ struct Size {
   int32_t Width = 0;
   int32_t Height = 0;
 };
-// WxH in pixels.
+// WxH in pixels; one side may be left out ("800x", "x600") and is then 0,
+// for the caller to fill from the page's aspect ratio.
 Size ParseSize(const std::string& Text);
 
 struct Tile {

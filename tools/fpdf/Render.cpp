@@ -5,8 +5,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace Fpdf {
 
@@ -26,26 +30,58 @@ struct RenderOptions {
   std::string Tile;
 };
 
-// The page image's size in pixels at the chosen resolution, turned with the
-// page when it is rotated by a quarter.
-Fpdf::Size ImageSize(TFPdf& Pdf, const RenderOptions& Options, TRotation Rotation) {
-  if (!Options.Size.empty())
-    return ParseSize(Options.Size);
-  auto Pixels = [&](double Points) {
-    return static_cast<int32_t>(std::lround(PointsToPixels(Points, Options.Dpi)));
-  };
-  Fpdf::Size Image{Pixels(Pdf.GetPageWidth()), Pixels(Pdf.GetPageHeight())};
+// Whole pixels for a length, at least one: a page smaller than a pixel still
+// makes a page image.
+int32_t ToPixels(double Length, int32_t Page) {
+  double Rounded = std::round(Length);
+  // Written so that NaN fails too.
+  if (!(Rounded <= std::numeric_limits<int32_t>::max()))
+    throw std::invalid_argument("page " + std::to_string(Page) +
+                                " is too large for a page image at this size");
+  return Rounded >= 1 ? static_cast<int32_t>(Rounded) : 1;
+}
+
+// The page image's size in pixels: the page's size at the chosen resolution,
+// or --size, whose missing side keeps the page's aspect ratio. Both turn with
+// the page when it is rotated by a quarter.
+Fpdf::Size ImageSize(TFPdf& Pdf, const RenderOptions& Options, const Fpdf::Size& Wanted,
+                     TRotation Rotation, int32_t Page) {
+  double Width = Pdf.GetPageWidth();
+  double Height = Pdf.GetPageHeight();
   if (Rotation == ro90 || Rotation == ro270)
-    std::swap(Image.Width, Image.Height);
-  return Image;
+    std::swap(Width, Height);
+  if (Options.Size.empty())
+    return {ToPixels(PointsToPixels(Width, Options.Dpi), Page),
+            ToPixels(PointsToPixels(Height, Options.Dpi), Page)};
+  if (Wanted.Width > 0 && Wanted.Height > 0)
+    return Wanted;
+  if (Wanted.Width > 0)
+    return {Wanted.Width, ToPixels(Wanted.Width * Height / Width, Page)};
+  return {ToPixels(Wanted.Height * Width / Height, Page), Wanted.Height};
+}
+
+// A tile must show some of the page image. Sums in 64 bits: an offset near
+// the ends of the 32-bit range must not wrap round onto the image.
+void CheckTile(const Tile& Window, const Fpdf::Size& Image, const std::string& Text, int32_t Page) {
+  auto Overlaps = [](int64_t Start, int64_t Length, int64_t Extent) {
+    return Start < Extent && Start + Length > 0;
+  };
+  if (!Overlaps(Window.X, Window.Width, Image.Width) ||
+      !Overlaps(Window.Y, Window.Height, Image.Height))
+    throw std::invalid_argument("--tile " + Text + " lies outside the " +
+                                std::to_string(Image.Width) + 'x' + std::to_string(Image.Height) +
+                                " page image of page " + std::to_string(Page));
 }
 
 void RunRender(const RenderOptions& Options, Console& Console) {
-  if (Options.Dpi <= 0 || Options.Dpi > 2400)
-    throw std::invalid_argument("--dpi must lie between 1 and 2400");
+  CheckRange(Options.Dpi, 1, 2400, "--dpi");
   TRotation Rotation = ParseRotation(Options.Rotate);
   TRenderOptions Flags = ParseRenderOptions(Options.Options);
   Fmx::TAlphaColor Background = ParseColor(Options.Background);
+  Fpdf::Size Wanted = Options.Size.empty() ? Fpdf::Size{} : ParseSize(Options.Size);
+  std::optional<Tile> Window;
+  if (!Options.Tile.empty())
+    Window = ParseTile(Options.Tile);
 
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
@@ -57,25 +93,38 @@ void RunRender(const RenderOptions& Options, Console& Console) {
     throw std::invalid_argument("the output pattern needs %d for the page number when several "
                                 "pages are rendered");
 
+  // The progress line is for a person watching standard error; the list of
+  // files is for whatever reads standard output, unless a person watches it
+  // together with the progress line.
   bool ShowProgress = Console.Terminal && Pages.size() > 1;
-  for (size_t I = 0; I < Pages.size(); ++I) {
-    if (ShowProgress)
-      Console.Err << "\rRendering page " << Pages[I] << " (" << I + 1 << " of " << Pages.size()
-                  << ")" << std::flush;
-    Pdf->SetPageNumber(Pages[I]);
-    Fpdf::Size Image = ImageSize(*Pdf, Options, Rotation);
-    std::unique_ptr<Fmx::TBitmap> Bitmap;
-    if (Options.Tile.empty()) {
-      Bitmap = Pdf->RenderPage(0, 0, Image.Width, Image.Height, Rotation, Flags, Background);
-    } else {
-      Tile Window = ParseTile(Options.Tile);
-      Bitmap = Pdf->RenderTile(Window.X, Window.Y, Window.Width, Window.Height, Image.Width,
-                               Image.Height, Rotation, Flags, Background);
+  bool ListFiles = !Console.OutTerminal || !ShowProgress;
+  try {
+    for (size_t I = 0; I < Pages.size(); ++I) {
+      if (ShowProgress)
+        Console.Err << "\rRendering page " << Pages[I] << " (" << I + 1 << " of " << Pages.size()
+                    << ")" << std::flush;
+      Pdf->SetPageNumber(Pages[I]);
+      Fpdf::Size Image = ImageSize(*Pdf, Options, Wanted, Rotation, Pages[I]);
+      std::unique_ptr<Fmx::TBitmap> Bitmap;
+      if (Window) {
+        CheckTile(*Window, Image, Options.Tile, Pages[I]);
+        Bitmap = Pdf->RenderTile(Window->X, Window->Y, Window->Width, Window->Height, Image.Width,
+                                 Image.Height, Rotation, Flags, Background);
+      } else {
+        Bitmap = Pdf->RenderPage(0, 0, Image.Width, Image.Height, Rotation, Flags, Background);
+      }
+      if (!Bitmap)
+        throw std::runtime_error("Cannot render page " + std::to_string(Pages[I]));
+      std::string Output = ExpandPattern(Pattern, Pages[I]);
+      SaveBitmap(*Bitmap, Output);
+      if (ListFiles)
+        Console.Out << Output << '\n';
     }
-    std::string Output = ExpandPattern(Pattern, Pages[I]);
-    Bitmap->SaveToFile(Fmx::FromUtf8(Output));
-    if (!ShowProgress)
-      Console.Out << Output << '\n';
+  } catch (...) {
+    // The error's line starts on a line of its own.
+    if (ShowProgress)
+      Console.Err << '\n';
+    throw;
   }
   if (ShowProgress)
     Console.Err << "\rRendered " << Pages.size() << " pages to " << Pattern << "\n";
@@ -90,10 +139,14 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
   Command->add_option("-o,--output", Options->Pattern,
                       "Output file pattern; %d (or %03d) stands for the page number "
                       "(default: FILE's name with -%d.png)");
-  Command->add_option("--pages", Options->Pages, "Pages to render, e.g. 1,3,5-7 (default: all)");
-  auto* Dpi = Command->add_option("--dpi", Options->Dpi, "Resolution in dots per inch")
+  Command->add_option("--pages", Options->Pages,
+                      "Pages to render, e.g. 1,3,5-7 or 5- (default: all)");
+  auto* Dpi = Command->add_option("--dpi", Options->Dpi, "Resolution in dots per inch, 1 to 2400")
                   ->capture_default_str();
-  Command->add_option("--size", Options->Size, "Page image size in pixels, WIDTHxHEIGHT")
+  Command
+      ->add_option("--size", Options->Size,
+                   "Page image size in pixels, WIDTHxHEIGHT; WIDTHx or xHEIGHT keeps the page's "
+                   "aspect ratio")
       ->excludes(Dpi);
   Command->add_option("--rotate", Options->Rotate, "Rotation clockwise: 0, 90, 180 or 270")
       ->capture_default_str();
