@@ -109,11 +109,11 @@ TEST_F(FpdfNavigation, OutlineAsAnIndentedTree) {
   Result Outline = RunFpdf({"outline", Document});
   ASSERT_EQ(Outline.Code, 0) << Outline.Err;
   // Chapter 1 has a plain destination and no action; Embedded's go-to leads
-  // into an embedded file.
+  // into an embedded file. An address or file is shown as the links show it.
   EXPECT_EQ(Outline.Out, "Chapter 1  -> page 1\n"
                          "  Section 1.1  -> goto page 2\n"
-                         "  Web site  -> uri\n"
-                         "Chapter 2  -> launch\n"
+                         "  Web site  -> uri https://example.com/\n"
+                         "Chapter 2  -> launch notes.txt\n"
                          "Embedded  -> unsupported action\n");
   EXPECT_EQ(Outline.Err, "");
 
@@ -137,16 +137,19 @@ TEST_F(FpdfNavigation, OutlineAsJson) {
   EXPECT_EQ(Outline[0], Json::parse(R"({
     "title": "Chapter 1", "page": 1, "action": null, "actionPage": null,
     "children": [
-      {"title": "Section 1.1", "page": 2, "action": "goto", "actionPage": 2, "children": []},
-      {"title": "Web site", "page": null, "action": "uri", "actionPage": null, "children": []}
-    ]})"));
+      {"title": "Section 1.1", "page": 2, "action": "goto", "actionPage": 2, "children": [],
+       "path": ""},
+      {"title": "Web site", "page": null, "action": "uri", "actionPage": null, "children": [],
+       "path": "https://example.com/"}
+    ], "path": ""})"));
   EXPECT_EQ(Outline[1], Json::parse(R"({"title": "Chapter 2", "page": null, "action": "launch",
-                                         "actionPage": null, "children": []})"));
+                                         "actionPage": null, "children": [],
+                                         "path": "notes.txt"})"));
   // The page the engine reads in an embedded go-to is one of the embedded
   // file's, not of this document.
   EXPECT_EQ(Outline[2], Json::parse(R"({"title": "Embedded", "page": null,
                                          "action": "unsupported", "actionPage": null,
-                                         "children": []})"));
+                                         "children": [], "path": ""})"));
 
   EXPECT_EQ(Parsed({"outline", Document, "--json", "--dests"})["destinations"], Json::parse(R"([
     {"name": "alpha", "page": 1, "x": 100, "y": null, "zoom": 2},

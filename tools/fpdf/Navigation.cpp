@@ -76,6 +76,33 @@ Target TargetOf(bool HasAction, TPdfAction Action, int32_t PageNumber, int32_t A
   return Result;
 }
 
+// The address of a URI action or the file of a launch or remote go-to, read
+// from the engine in two calls as it asks; the record of an outline item
+// does not carry it.
+std::string ActionPath(FPDF_DOCUMENT Document, FPDF_ACTION Action, TPdfAction Type) {
+  auto Read = [](auto&& Get) {
+    unsigned long Length = Get(nullptr, 0);
+    std::string Text(Length, '\0');
+    if (Length == 0 || Get(Text.data(), Length) != Length)
+      return std::string();
+    // The engine counts the closing zero.
+    return Text.substr(0, Text.find('\0'));
+  };
+  switch (Type) {
+  case acUri:
+    return Read([&](void* Buffer, unsigned long Length) {
+      return FPDFAction_GetURIPath(Document, Action, Buffer, Length);
+    });
+  case acLaunch:
+  case acGotoRemote:
+    return Read([&](void* Buffer, unsigned long Length) {
+      return FPDFAction_GetFilePath(Action, Buffer, Length);
+    });
+  default:
+    return {};
+  }
+}
+
 Json PageJson(int32_t Page) { return Page > 0 ? Json(Page) : Json(nullptr); }
 
 // "page 2", "goto page 2", "remote-goto other.pdf page 3", "uri https://...",
@@ -136,8 +163,11 @@ private:
         continue;
       OutlineItem Item;
       Item.Title = Utf8(Bookmark.Title);
-      Item.Leads = TargetOf(FPDFBookmark_GetAction(Bookmark.Handle) != nullptr, Bookmark.Action,
-                            Bookmark.PageNumber, Bookmark.ActionPageNumber, FPageCount);
+      FPDF_ACTION Action = FPDFBookmark_GetAction(Bookmark.Handle);
+      Item.Leads = TargetOf(Action != nullptr, Bookmark.Action, Bookmark.PageNumber,
+                            Bookmark.ActionPageNumber, FPageCount,
+                            Action ? ActionPath(FPdf.GetDocument(), Action, Bookmark.Action)
+                                   : std::string());
       if (FPdf.GetHasBookmarkChildren(Bookmark)) {
         if (Depth + 1 < MaxOutlineDepth)
           Item.Children = ReadLevel(FPdf.GetBookmarkChildren(Bookmark), Depth + 1);
@@ -169,6 +199,7 @@ Json OutlineJson(const std::vector<OutlineItem>& Items) {
     Json Object{{"title", Item.Title}};
     AddTargetJson(Object, Item.Leads);
     Object["children"] = OutlineJson(Item.Children);
+    Object["path"] = Item.Leads.Path;
     Result.push_back(std::move(Object));
   }
   return Result;
@@ -344,7 +375,7 @@ void AddLinksCommand(CLI::App& App, Console& Console) {
   CLI::App* Command = App.add_subcommand(
       "links", "List each page's link annotations and the web addresses in its text");
   AddDocumentOptions(*Command, Options->Document);
-  Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 (default: all)");
+  Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 or 5- (default: all)");
   AddJsonFlag(*Command, Options->AsJson);
   Command->callback([Options, &Console] { RunLinks(*Options, Console); });
 }
