@@ -75,7 +75,7 @@ TEST_F(FpdfAnnotations, ListsEveryPageAsJson) {
     "index": 0, "subtype": "square",
     "rectangle": {"left": 100, "top": 200, "right": 300, "bottom": 100},
     "flags": ["hidden", "print"], "color": "#7FFF0000", "interiorColor": "#7F0000FF",
-    "attachmentPoints": null, "contents": "Note", "author": "Ann"})"));
+    "attachmentPoints": null, "contents": "Note", "author": "Ann", "unreadableColors": []})"));
   EXPECT_EQ(Annotations[1]["attachmentPoints"],
             Json::parse(R"([{"x": 100, "y": 700}, {"x": 200, "y": 700},
                             {"x": 100, "y": 680}, {"x": 200, "y": 680}])"));
@@ -86,7 +86,47 @@ TEST_F(FpdfAnnotations, ListsEveryPageAsJson) {
     "index": 2, "subtype": "text",
     "rectangle": {"left": 400, "top": 420, "right": 420, "bottom": 400},
     "flags": [], "color": null, "interiorColor": null,
-    "attachmentPoints": null, "contents": "", "author": ""})"));
+    "attachmentPoints": null, "contents": "", "author": "", "unreadableColors": []})"));
+}
+
+// The engine will not give the colours of an annotation drawn by its own
+// appearance stream: the listing says they are there but unreadable, rather
+// than that there are none.
+TEST_F(FpdfAnnotations, ColoursTheEngineWillNotReadAreSaidToBeThere) {
+  TestSupport::PdfWriter W;
+  const int Catalog = W.Reserve();
+  const int Tree = W.Reserve();
+  const int Page = W.Reserve();
+  const int Appearance =
+      W.AddStream("/Type /XObject /Subtype /Form /BBox [0 0 10 10]", "1 0 0 rg 0 0 10 10 re f");
+  const std::string Drawn = " /AP << /N " + std::to_string(Appearance) + " 0 R >> >>";
+  const int Both = W.AddObject("<< /Type /Annot /Subtype /Square /Rect [0 0 10 10] /C [1 0 0] "
+                               "/IC [0 0 1]" +
+                               Drawn);
+  const int Stroke =
+      W.AddObject("<< /Type /Annot /Subtype /Square /Rect [0 0 10 10] /C [1 0 0]" + Drawn);
+  const int None = W.AddObject("<< /Type /Annot /Subtype /Square /Rect [0 0 10 10]" + Drawn);
+  W.SetObject(Page, "<< /Type /Page /Parent " + std::to_string(Tree) +
+                        " 0 R /MediaBox [0 0 100 100] /Annots [" + std::to_string(Both) + " 0 R " +
+                        std::to_string(Stroke) + " 0 R " + std::to_string(None) + " 0 R] >>");
+  W.SetObject(Tree, "<< /Type /Pages /Kids [" + std::to_string(Page) + " 0 R] /Count 1 >>");
+  W.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) + " 0 R >>");
+  std::string File = Dir.Write("drawn.pdf", W.Build(Catalog)).string();
+
+  Result Listed = RunFpdf({"annots", File});
+  ASSERT_EQ(Listed.Code, 0) << Listed.Err;
+  EXPECT_EQ(Listed.Out, "page 1: 3 annotations\n"
+                        "  0 square [0, 10, 10, 0] color unreadable interior unreadable\n"
+                        "  1 square [0, 10, 10, 0] color unreadable\n"
+                        "  2 square [0, 10, 10, 0]\n");
+  Json Annotations = List(File)["pages"][0]["annotations"];
+  ASSERT_EQ(Annotations.size(), 3u);
+  EXPECT_EQ(Annotations[0]["color"], nullptr);
+  EXPECT_EQ(Annotations[0]["interiorColor"], nullptr);
+  EXPECT_EQ(Annotations[0]["unreadableColors"], Json::parse(R"(["color", "interiorColor"])"));
+  EXPECT_EQ((--Annotations[0].end()).key(), "unreadableColors");
+  EXPECT_EQ(Annotations[1]["unreadableColors"], Json::parse(R"(["color"])"));
+  EXPECT_EQ(Annotations[2]["unreadableColors"], Json::array());
 }
 
 TEST_F(FpdfAnnotations, AnnotateAppendsWhatTheListingReadsBack) {
@@ -104,7 +144,7 @@ TEST_F(FpdfAnnotations, AnnotateAppendsWhatTheListingReadsBack) {
     "index": 3, "subtype": "square",
     "rectangle": {"left": 50.5, "top": 760.25, "right": 250.75, "bottom": 600},
     "flags": ["print"], "color": "#80102030", "interiorColor": "#800000FF",
-    "attachmentPoints": null, "contents": "Größe ✓", "author": "Zoë"})"));
+    "attachmentPoints": null, "contents": "Größe ✓", "author": "Zoë", "unreadableColors": []})"));
 }
 
 // A text markup is drawn over its quadrilaterals, so it gets one covering the rectangle.

@@ -98,7 +98,8 @@ TEST_F(FpdfInfo, ShowsWhatTheDocumentSaysAboutItself) {
   EXPECT_EQ(Json["print"], nlohmann::ordered_json::parse(
                                R"({"copies": 3, "paperHandling": "simplex", "scaling": false})"));
   EXPECT_EQ(Json["pages"][1], nlohmann::ordered_json::parse(
-                                  R"({"page": 2, "width": 612, "height": 792, "label": "A-1"})"));
+                                  R"({"page": 2, "width": 612, "height": 792, "label": "A-1",
+                                      "rotation": 0})"));
   EXPECT_TRUE(Json["signatures"].empty());
 }
 
@@ -160,4 +161,45 @@ TEST_F(FpdfInfo, ListsSignatures) {
       "time": {"raw": "D:20240102030405+01'00'", "iso": "2024-01-02T03:04:05+01:00"},
       "contentsSize": 5, "docMdpPermission": 0})"));
   EXPECT_EQ(Json["signatures"][1]["docMdpPermission"], 2);
+}
+
+TEST_F(FpdfInfo, PagesAsShownWithTheirRotationTheFileAndItsEncryption) {
+  std::string Plain = TestSupport::MakeDocument(
+      {{612, 792, "", 0, ""}, {200, 100, "", 90, ""}, {300, 400, "", 180, ""}});
+  std::string File = Write("turned.pdf", Plain);
+  TestSupport::FpdfResult Info = RunFpdf({"info", File});
+  ASSERT_EQ(Info.Code, 0) << Info.Err;
+  for (const std::string& Line :
+       {"File size:      " + std::to_string(Plain.size()) + " bytes\n",
+        std::string("Encryption:     none\n"), std::string("Page 1: 612 x 792 pt\n"),
+        std::string("Page 2: 100 x 200 pt, rotated 90\n"),
+        std::string("Page 3: 300 x 400 pt, rotated 180\n")})
+    EXPECT_NE(Info.Out.find(Line), std::string::npos) << Line << "in:\n" << Info.Out;
+
+  // --pages limits the page lines, not the count.
+  TestSupport::FpdfResult Some = RunFpdf({"info", File, "--pages", "2-"});
+  ASSERT_EQ(Some.Code, 0) << Some.Err;
+  EXPECT_NE(Some.Out.find("Pages:          3\n"), std::string::npos);
+  EXPECT_EQ(Some.Out.find("Page 1:"), std::string::npos);
+  EXPECT_NE(Some.Out.find("Page 3:"), std::string::npos);
+
+  nlohmann::ordered_json Json =
+      nlohmann::ordered_json::parse(RunFpdf({"info", File, "--pages", "2", "--json"}).Out);
+  EXPECT_EQ(Json["pageCount"], 3);
+  EXPECT_EQ(Json["pages"], nlohmann::ordered_json::parse(R"([
+      {"page": 2, "width": 100, "height": 200, "label": "", "rotation": 90}])"));
+  EXPECT_EQ(Json["fileSize"], Plain.size());
+  EXPECT_EQ(Json["encryption"], nlohmann::ordered_json::parse(
+                                    R"({"encrypted": false, "revision": null, "cipher": null})"));
+  EXPECT_EQ((--Json.end()).key(), "encryption");
+
+  std::string Locked = Write("locked.pdf", TestSupport::Encrypt(Plain, "user", "owner"));
+  TestSupport::FpdfResult Encrypted = RunFpdf({"info", Locked, "--password", "user"});
+  EXPECT_NE(Encrypted.Out.find("Encryption:     AES 256-bit (security handler revision 6)\n"),
+            std::string::npos)
+      << Encrypted.Out;
+  Json =
+      nlohmann::ordered_json::parse(RunFpdf({"info", Locked, "--password", "user", "--json"}).Out);
+  EXPECT_EQ(Json["encryption"], nlohmann::ordered_json::parse(
+                                    R"({"encrypted": true, "revision": 6, "cipher": "aes-256"})"));
 }

@@ -2,11 +2,13 @@
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
+#include "support/ImagePages.hpp"
 #include "support/PdfWriter.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +19,66 @@ namespace {
 using TestSupport::ReadFile;
 using TestSupport::RunFpdf;
 using Result = TestSupport::FpdfResult;
+
+std::string Ref(int Number) { return std::to_string(Number) + " 0 R"; }
+
+// Pages showing their lines in Helvetica, whose ToUnicode map reads "B" as
+// U+FFFE, a character the engine leaves out of the page text.
+std::string MakeTextWithUnmappedB(const std::vector<std::vector<std::string>>& Pages) {
+  TestSupport::PdfWriter W;
+  const int Catalog = W.Reserve();
+  const int Tree = W.Reserve();
+  const std::string Map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap "
+                          "/CMapName /B def 1 begincodespacerange <00> <FF> endcodespacerange "
+                          "1 beginbfchar <42> <FFFE> endbfchar endcmap "
+                          "CMapName currentdict /CMap defineresource pop end end";
+  const int Font = W.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " +
+                               Ref(W.AddStream("", Map)) + " >>");
+  std::string Kids;
+  for (const std::vector<std::string>& Lines : Pages) {
+    std::string Content;
+    for (size_t I = 0; I < Lines.size(); ++I)
+      Content +=
+          "BT /F1 24 Tf 72 " + std::to_string(700 - 40 * I) + " Td (" + Lines[I] + ") Tj ET\n";
+    Kids += Ref(W.AddObject("<< /Type /Page /Parent " + Ref(Tree) +
+                            " /MediaBox [0 0 612 792] /Resources << /Font << /F1 " + Ref(Font) +
+                            " >> >> /Contents " + Ref(W.AddStream("", Content)) + " >>")) +
+            ' ';
+  }
+  W.SetObject(Catalog, "<< /Type /Catalog /Pages " + Ref(Tree) + " >>");
+  W.SetObject(Tree, "<< /Type /Pages /Kids [" + Kids + "] /Count " + std::to_string(Pages.size()) +
+                        " >>");
+  return W.Build(Catalog);
+}
+
+// Three pages, the first two fine but for the first one's middle annotation,
+// which is no dictionary; the page tree counts a third page that is no page.
+std::string MakeDocumentWithBrokenItems() {
+  TestSupport::PdfWriter W;
+  const int Catalog = W.Reserve();
+  const int Tree = W.Reserve();
+  const int Font = W.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  const int Square = W.AddObject("<< /Type /Annot /Subtype /Square /Rect [10 10 20 20] >>");
+  auto Page = [&](const std::string& Text, const std::string& Extra) {
+    return W.AddObject(
+        "<< /Type /Page /Parent " + Ref(Tree) +
+        " /MediaBox [0 0 612 792] /Resources << /Font << /F1 " + Ref(Font) + " >> >> /Contents " +
+        Ref(W.AddStream("", "BT /F1 24 Tf 72 700 Td (" + Text + ") Tj ET")) + ' ' + Extra + " >>");
+  };
+  const int First =
+      Page("Alpha", "/Annots [" + Ref(Square) + " (no annotation) " + Ref(Square) + "]");
+  const int Second = Page("Beta alpha", "");
+  const int Broken = W.AddObject("(no page)");
+  W.SetObject(Catalog, "<< /Type /Catalog /Pages " + Ref(Tree) + " >>");
+  W.SetObject(Tree, "<< /Type /Pages /Kids [" + Ref(First) + ' ' + Ref(Second) + ' ' + Ref(Broken) +
+                        "] /Count 3 >>");
+  return W.Build(Catalog);
+}
+
+// The colour type in a PNG file's header: 2 for RGB, 6 for RGB with alpha.
+int PngColorType(const std::filesystem::path& Png) {
+  return static_cast<unsigned char>(ReadFile(Png).at(25));
+}
 
 class FpdfCommands : public ::testing::Test {
 protected:
@@ -199,4 +261,206 @@ TEST_F(FpdfCommands, EditAppliesOperationsInOrderAndObjectsShowsThem) {
   EXPECT_NE(
       RunFpdf({"edit", Document, "-o", Edited, "--rect", "1:1,2,3"}).Err.find("incorrect --rect"),
       std::string::npos);
+}
+
+TEST_F(FpdfCommands, RenderSizesArePixelsAndKeepTheAspectRatio) {
+  std::string Pages = Dir.Write("sizes.pdf", TestSupport::MakeDocument({{0.5, 0.5, "", 0, ""},
+                                                                        {200, 100, "", 0, ""},
+                                                                        {1000, 0.5, "", 0, ""}}))
+                          .string();
+  struct Case {
+    std::vector<std::string> Options;
+    int Width, Height;
+  };
+  const Case Cases[] = {
+      // A page smaller than a pixel still makes one.
+      {{"--pages", "1", "--dpi", "50"}, 1, 1},
+      {{"--pages", "2", "--size", "400x"}, 400, 200},
+      {{"--pages", "2", "--size", "x50"}, 100, 50},
+      // The aspect ratio is the one shown, after the quarter turn.
+      {{"--pages", "2", "--size", "x100", "--rotate", "90"}, 50, 100},
+      {{"--pages", "3", "--size", "100x"}, 100, 1},
+      {{"--pages", "2", "--size", "30x40"}, 30, 40},
+  };
+  std::string Output = Dir.Path("size.png").string();
+  for (const Case& Each : Cases) {
+    std::vector<std::string> Arguments = {"render", Pages, "-o", Output};
+    Arguments.insert(Arguments.end(), Each.Options.begin(), Each.Options.end());
+    SCOPED_TRACE(Arguments[5] + ' ' + Arguments[7]);
+    Result Render = RunFpdf(Arguments);
+    ASSERT_EQ(Render.Code, 0) << Render.Err;
+    Fmx::TBitmap Image;
+    Image.LoadFromFile(Fmx::FromUtf8(Output));
+    EXPECT_EQ(Image.GetWidth(), Each.Width);
+    EXPECT_EQ(Image.GetHeight(), Each.Height);
+  }
+}
+
+TEST_F(FpdfCommands, RenderRefusesNumbersOutOfRangeAndTilesOffThePage) {
+  std::string Output = Dir.Path("x.png").string();
+  const std::pair<std::vector<std::string>, std::string> Cases[] = {
+      {{"--dpi", "nan"}, "--dpi must be a number from 1 to 2400"},
+      {{"--dpi", "inf"}, "--dpi must be a number from 1 to 2400"},
+      {{"--dpi", "0.1"}, "--dpi must be a number from 1 to 2400"},
+      {{"--dpi", "2401"}, "--dpi must be a number from 1 to 2400"},
+      // The page image at 72 dpi is 612 x 792 pixels.
+      {{"--dpi", "72", "--tile", "612,0,10,10"},
+       "--tile 612,0,10,10 lies outside the 612x792 page image of page 1"},
+      {{"--dpi", "72", "--tile", "0,-10,10,10"}, "lies outside"},
+      {{"--tile", "-2147483648,0,10,10"}, "lies outside"},
+      {{"--tile", "-2147483648,0,2147483647,10"}, "lies outside"},
+      {{"--tile", "0,2147483647,10,2147483647"}, "lies outside"},
+  };
+  for (const auto& [Options, Message] : Cases) {
+    std::vector<std::string> Arguments = {"render", Document, "-o", Output, "--pages", "1"};
+    Arguments.insert(Arguments.end(), Options.begin(), Options.end());
+    SCOPED_TRACE(Options.back());
+    Result Refused = RunFpdf(Arguments);
+    EXPECT_NE(Refused.Code, 0);
+    EXPECT_NE(Refused.Err.find(Message), std::string::npos) << Refused.Err;
+    EXPECT_FALSE(std::filesystem::exists(Output));
+  }
+  // A tile partly on the page shows that part.
+  ASSERT_EQ(RunFpdf({"render", Document, "-o", Output, "--pages", "1", "--dpi", "72", "--tile",
+                     "-5,782,10,20"})
+                .Code,
+            0);
+  Fmx::TBitmap Tile;
+  Tile.LoadFromFile(Fmx::FromUtf8(Output));
+  EXPECT_EQ(Tile.GetWidth(), 10);
+  EXPECT_EQ(Tile.GetHeight(), 20);
+}
+
+TEST_F(FpdfCommands, RenderWritesOpaquePagesAsRgbAndTakesOpenRanges) {
+  std::string Pattern = Dir.Path("p%d.png").string();
+  Result Render = RunFpdf({"render", Document, "-o", Pattern, "--pages", "2-", "--dpi", "36"});
+  ASSERT_EQ(Render.Code, 0) << Render.Err;
+  EXPECT_EQ(Render.Out, Dir.Path("p2.png").string() + '\n' + Dir.Path("p3.png").string() + '\n');
+  EXPECT_FALSE(std::filesystem::exists(Dir.Path("p1.png")));
+  EXPECT_EQ(PngColorType(Dir.Path("p2.png")), 2);
+  ASSERT_EQ(RunFpdf({"render", Document, "-o", Pattern, "--pages", "-1", "--dpi", "36"}).Code, 0);
+  EXPECT_TRUE(std::filesystem::exists(Dir.Path("p1.png")));
+}
+
+// The list of files is for whatever reads standard output; the progress
+// line for a person watching standard error.
+TEST_F(FpdfCommands, RenderListsTheFilesUnlessAPersonWatchesTheProgress) {
+  std::string Pattern = Dir.Path("page-%d.png").string();
+  const std::string List =
+      Dir.Path("page-1.png").string() + '\n' + Dir.Path("page-2.png").string() + '\n';
+  const std::vector<std::string> Arguments = {"fpdf",    "render", Document, "-o", Pattern,
+                                              "--pages", "1,2",    "--dpi",  "10"};
+  std::vector<const char*> Argv;
+  for (const std::string& Argument : Arguments)
+    Argv.push_back(Argument.c_str());
+  struct Case {
+    bool ErrTerminal, OutTerminal, Listed, Progress;
+  };
+  for (Case Each : {Case{true, false, true, true}, Case{true, true, false, true},
+                    Case{false, true, true, false}, Case{false, false, true, false}}) {
+    SCOPED_TRACE(std::to_string(Each.ErrTerminal) + std::to_string(Each.OutTerminal));
+    std::ostringstream Out, Err;
+    ASSERT_EQ(Fpdf::Run(static_cast<int>(Argv.size()), Argv.data(), Out, Err, Each.ErrTerminal,
+                        Each.OutTerminal),
+              0)
+        << Err.str();
+    EXPECT_EQ(Out.str(), Each.Listed ? List : "");
+    EXPECT_EQ(Err.str().find("Rendering page 2 (2 of 2)") != std::string::npos, Each.Progress);
+  }
+}
+
+TEST_F(FpdfCommands, TextRestoresHyphensAndEndsLinesWithLineFeeds) {
+  std::string File =
+      Dir.Write("hyphens.pdf", MakeTextWithUnmappedB({{"ABisosur-", "face", "end"}, {"C"}}))
+          .string();
+  Result Text = RunFpdf({"text", File});
+  ASSERT_EQ(Text.Code, 0) << Text.Err;
+  // The B the engine leaves out moves the hyphen's place in the text.
+  EXPECT_EQ(Text.Out, "Aisosur-face\nend\n\fC\n");
+}
+
+TEST_F(FpdfCommands, SearchWithoutMatchesFailsAsGrepDoes) {
+  Result None = RunFpdf({"search", Document, "delta"});
+  EXPECT_EQ(None.Code, 1);
+  EXPECT_EQ(None.Out, "0 matches\n");
+  EXPECT_EQ(None.Err, "");
+  Result AsJson = RunFpdf({"search", Document, "delta", "--json"});
+  EXPECT_EQ(AsJson.Code, 1);
+  EXPECT_TRUE(nlohmann::ordered_json::parse(AsJson.Out)["matches"].empty());
+  EXPECT_EQ(RunFpdf({"search", Document, "gamma"}).Code, 0);
+}
+
+// Each listing reports the item it cannot read, with its page, shows the
+// rest, and ends with status 1; its JSON stays one document.
+TEST_F(FpdfCommands, OneBadItemDoesNotStopAListing) {
+  std::string File = Dir.Write("broken.pdf", MakeDocumentWithBrokenItems()).string();
+  const std::string BadPage = "fpdf: page 3: Cannot open page 3";
+  const std::string BadAnnotation = "fpdf: page 1, annotation 1: ";
+
+  Result Text = RunFpdf({"text", File});
+  EXPECT_EQ(Text.Code, 1);
+  EXPECT_EQ(Text.Out, "Alpha\n\fBeta alpha\n\f\n");
+  EXPECT_EQ(Text.Err.rfind(BadPage, 0), 0u) << Text.Err;
+
+  Result Search = RunFpdf({"search", File, "alpha"});
+  EXPECT_EQ(Search.Code, 1);
+  EXPECT_NE(Search.Out.find("2 matches"), std::string::npos) << Search.Out;
+  EXPECT_EQ(Search.Err.rfind(BadPage, 0), 0u) << Search.Err;
+
+  Result Annotations = RunFpdf({"annots", File});
+  EXPECT_EQ(Annotations.Code, 1);
+  EXPECT_EQ(Annotations.Out, "page 1: 3 annotations\n"
+                             "  0 square [10, 20, 20, 10]\n"
+                             "  2 square [10, 20, 20, 10]\n"
+                             "page 2: 0 annotations\n");
+  EXPECT_NE(Annotations.Err.find(BadAnnotation), std::string::npos) << Annotations.Err;
+  EXPECT_NE(Annotations.Err.find(BadPage), std::string::npos) << Annotations.Err;
+
+  for (const char* Command : {"annots", "objects", "links"}) {
+    SCOPED_TRACE(Command);
+    Result Listed = RunFpdf({Command, File, "--json"});
+    EXPECT_EQ(Listed.Code, 1);
+    EXPECT_NE(Listed.Err.find(BadPage), std::string::npos) << Listed.Err;
+    nlohmann::ordered_json Pages = nlohmann::ordered_json::parse(Listed.Out)["pages"];
+    ASSERT_EQ(Pages.size(), 2u);
+    EXPECT_EQ(Pages[1]["page"], 2);
+  }
+  nlohmann::ordered_json Annotated =
+      nlohmann::ordered_json::parse(RunFpdf({"annots", File, "--json"}).Out);
+  ASSERT_EQ(Annotated["pages"][0]["annotations"].size(), 2u);
+  EXPECT_EQ(Annotated["pages"][0]["annotations"][1]["index"], 2);
+
+  Result Images = RunFpdf({"images", File, "-o", Dir.Path("images").string()});
+  EXPECT_EQ(Images.Code, 1);
+  EXPECT_EQ(Images.Out, "0 images\n");
+  Result Info = RunFpdf({"info", File});
+  EXPECT_EQ(Info.Code, 1);
+  EXPECT_NE(Info.Out.find("Page 3: size unknown, rotation unknown\n"), std::string::npos)
+      << Info.Out;
+}
+
+TEST_F(FpdfCommands, ImagesWritesTheGoodOnesAndReportsTheBroken) {
+  TestSupport::ObjectPage Page;
+  Page.Images = {TestSupport::RgbImage(2, 1, std::string("\xFF\x00\x00\x00\xFF\x00", 6)),
+                 {"/Width 8 /Height 8 /ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                  "/Filter /DCTDecode",
+                  "no JPEG at all", ""},
+                 TestSupport::GrayImage(1, 1, "\x80")};
+  Page.Content = TestSupport::DrawImage(1, 0, 0, 10, 10) +
+                 TestSupport::DrawImage(2, 20, 0, 10, 10) +
+                 TestSupport::DrawImage(3, 40, 0, 10, 10);
+  std::string File = Dir.Write("images.pdf", TestSupport::MakeObjectDocument({Page})).string();
+  std::filesystem::path Folder = Dir.Path("images");
+  Result Images = RunFpdf({"images", File, "-o", Folder.string()});
+  EXPECT_EQ(Images.Code, 1);
+  EXPECT_EQ(Images.Out, (Folder / "page-1-image-1.png").string() + '\n' +
+                            (Folder / "page-1-image-3.png").string() + "\n2 images\n");
+  EXPECT_EQ(Images.Err.rfind("fpdf: page 1, image 2: ", 0), 0u) << Images.Err;
+  EXPECT_FALSE(std::filesystem::exists(Folder / "page-1-image-2.png"));
+  Fmx::TBitmap Gray;
+  Gray.LoadFromFile(Fmx::FromUtf8((Folder / "page-1-image-3.png").string()));
+  Fmx::TBitmapData Pixels;
+  ASSERT_TRUE(Gray.Map(Fmx::TMapAccess::Read, Pixels));
+  EXPECT_EQ(Pixels.GetPixel(0, 0), 0xFF808080u);
+  Gray.Unmap(Pixels);
 }

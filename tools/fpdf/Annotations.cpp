@@ -6,6 +6,7 @@
 #include "PageListing.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -81,17 +82,32 @@ AnnotationHandle OpenAnnotation(TFPdf& Pdf, int32_t Index) {
   return AnnotationHandle(FPDFPage_GetAnnot(Pdf.GetPage(), Index), &FPDFPage_CloseAnnot);
 }
 
+// What the listing shows of an annotation.
+struct ListedAnnotation {
+  TPdfAnnotation Data;
+  // /C or /IC is there but the engine would not read it: it refuses to give
+  // the colours of an annotation that has an appearance stream, and offers
+  // no other way to read the array.
+  bool ColorUnreadable = false;
+  bool InteriorColorUnreadable = false;
+};
+
 // The annotation with only the colours it holds: for a missing /C or /IC the
 // engine gives the default it would draw with, black or a highlight's yellow,
 // and an unfilled square would read as filled in black.
-TPdfAnnotation ReadAnnotation(TFPdf& Pdf, int32_t Index) {
-  TPdfAnnotation Annotation = Pdf.GetAnnotation(Index);
+ListedAnnotation ReadAnnotation(TFPdf& Pdf, int32_t Index) {
+  ListedAnnotation Listed{Pdf.GetAnnotation(Index)};
+  TPdfAnnotation& Annotation = Listed.Data;
   AnnotationHandle Handle = OpenAnnotation(Pdf, Index);
-  if (Handle && !FPDFAnnot_HasKey(Handle.get(), "C"))
-    Annotation.HasColor = false;
-  if (Handle && !FPDFAnnot_HasKey(Handle.get(), "IC"))
-    Annotation.HasInteriorColor = false;
-  return Annotation;
+  if (!Handle)
+    return Listed;
+  bool HasColor = FPDFAnnot_HasKey(Handle.get(), "C");
+  bool HasInteriorColor = FPDFAnnot_HasKey(Handle.get(), "IC");
+  Listed.ColorUnreadable = HasColor && !Annotation.HasColor;
+  Listed.InteriorColorUnreadable = HasInteriorColor && !Annotation.HasInteriorColor;
+  Annotation.HasColor = Annotation.HasColor && HasColor;
+  Annotation.HasInteriorColor = Annotation.HasInteriorColor && HasInteriorColor;
+  return Listed;
 }
 
 void CheckPage(int32_t Page, TFPdf& Pdf) {
@@ -114,18 +130,30 @@ struct AnnotsOptions {
   std::string Output;
 };
 
-// Every part but the index, subtype and rectangle appears only when it has a value.
+// Every part but the index, subtype and rectangle appears only when it has a
+// value. An annotation the engine cannot read is reported and left out.
 void PrintAnnotations(TFPdf& Pdf, int32_t Page, Console& Console) {
   int32_t Count = Pdf.GetAnnotationCount();
   Console.Out << "page " << Page << ": " << Count
               << (Count == 1 ? " annotation\n" : " annotations\n");
   for (int32_t Index = 0; Index < Count; ++Index) {
-    TPdfAnnotation Annotation = ReadAnnotation(Pdf, Index);
+    ListedAnnotation Listed;
+    try {
+      Listed = ReadAnnotation(Pdf, Index);
+    } catch (const std::exception& Error) {
+      ReportItemProblem(Console, PageItem(Page, "annotation", Index), Error);
+      continue;
+    }
+    const TPdfAnnotation& Annotation = Listed.Data;
     std::ostream& Out = Console.Out;
     Out << "  " << Index << ' ' << SubtypeName(Annotation.Subtype) << ' '
         << FormatRectangle(Annotation.Rectangle);
+    else if (Listed.ColorUnreadable)
+      Out << " color unreadable";
     std::vector<std::string> Flags = FlagList(Annotation.Flags);
     for (size_t Flag = 0; Flag < Flags.size(); ++Flag)
+    else if (Listed.InteriorColorUnreadable)
+      Out << " interior unreadable";
       Out << (Flag == 0 ? " flags " : ",") << Flags[Flag];
     if (Annotation.HasColor)
       Out << " color " << FormatColor(Annotation.Color);
@@ -146,33 +174,46 @@ void PrintAnnotations(TFPdf& Pdf, int32_t Page, Console& Console) {
 
 Json ColorJson(bool Has, Fmx::TAlphaColor Color) { return Has ? Json(FormatColor(Color)) : Json(); }
 
-Json AnnotationsJson(TFPdf& Pdf, int32_t Page) {
+Json AnnotationJson(int32_t Index, const ListedAnnotation& Listed) {
+  const TPdfAnnotation& Annotation = Listed.Data;
+  Json Corners;
+  if (Annotation.HasAttachmentPoints) {
+    Corners = Json::array();
+    for (const TPdfPoint& Point : Annotation.AttachmentPoints)
+      Corners.push_back(Json{{"x", Points(Point.X)}, {"y", Points(Point.Y)}});
+  }
+  Json Unreadable = Json::array();
+  if (Listed.ColorUnreadable)
+    Unreadable.push_back("color");
+  if (Listed.InteriorColorUnreadable)
+    Unreadable.push_back("interiorColor");
+  return Json{{"index", Index},
+              {"subtype", SubtypeName(Annotation.Subtype)},
+              {"rectangle", RectangleJson(Annotation.Rectangle)},
+              {"flags", FlagList(Annotation.Flags)},
+              {"color", ColorJson(Annotation.HasColor, Annotation.Color)},
+              {"interiorColor", ColorJson(Annotation.HasInteriorColor, Annotation.InteriorColor)},
+              {"attachmentPoints", std::move(Corners)},
+              {"contents", Utf8(Annotation.ContentsText)},
+              {"author", Utf8(Annotation.AuthorText)},
+              {"unreadableColors", std::move(Unreadable)}};
+}
+
+Json AnnotationsJson(TFPdf& Pdf, int32_t Page, Console& Console) {
   Json Annotations = Json::array();
   for (int32_t Index = 0, Count = Pdf.GetAnnotationCount(); Index < Count; ++Index) {
-    TPdfAnnotation Annotation = ReadAnnotation(Pdf, Index);
-    Json Corners;
-    if (Annotation.HasAttachmentPoints) {
-      Corners = Json::array();
-      for (const TPdfPoint& Point : Annotation.AttachmentPoints)
-        Corners.push_back(Json{{"x", Points(Point.X)}, {"y", Points(Point.Y)}});
+    try {
+      Annotations.push_back(AnnotationJson(Index, ReadAnnotation(Pdf, Index)));
+    } catch (const std::exception& Error) {
+      ReportItemProblem(Console, PageItem(Page, "annotation", Index), Error);
     }
-    Annotations.push_back(
-        Json{{"index", Index},
-             {"subtype", SubtypeName(Annotation.Subtype)},
-             {"rectangle", RectangleJson(Annotation.Rectangle)},
-             {"flags", FlagList(Annotation.Flags)},
-             {"color", ColorJson(Annotation.HasColor, Annotation.Color)},
-             {"interiorColor", ColorJson(Annotation.HasInteriorColor, Annotation.InteriorColor)},
-             {"attachmentPoints", std::move(Corners)},
-             {"contents", Utf8(Annotation.ContentsText)},
-             {"author", Utf8(Annotation.AuthorText)}});
   }
   return Json{{"page", Page}, {"annotations", std::move(Annotations)}};
 }
 
 void ListAnnotations(const AnnotsOptions& Options, Console& Console) {
   ListPages(Options.Document, Options.Pages, Options.AsJson, Console, PrintAnnotations,
-            AnnotationsJson);
+            [&Console](TFPdf& Pdf, int32_t Page) { return AnnotationsJson(Pdf, Page, Console); });
 }
 
 // Every --delete names an annotation of the document as it was listed: all
@@ -317,7 +358,7 @@ void AddAnnotsCommand(CLI::App& App, Console& Console) {
       "annots", "List each page's annotations (index, subtype, rectangle [left, top, right, "
                 "bottom] in points, flags, colours, texts), or delete some");
   AddDocumentOptions(*Command, Options->Document);
-  Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 (default: all)");
+  Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 or 5- (default: all)");
   AddJsonFlag(*Command, Options->AsJson);
   Command
       ->add_option("--delete", Options->Deletions,

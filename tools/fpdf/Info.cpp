@@ -1,9 +1,13 @@
 // fpdf info: what a document says about itself, and its pages.
+#include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Output.hpp"
+#include "PageListing.hpp"
 #include "PdfDates.hpp"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,13 +21,17 @@ namespace {
 
 struct InfoOptions {
   DocumentOptions Document;
+  std::string Pages;
   bool AsJson = false;
 };
 
 struct PageInfo {
   int32_t Number = 0;
+  // As the page is shown, turned by its rotation.
   std::optional<FS_SIZEF> Size;
   std::string Label;
+  // Degrees clockwise; none when the page cannot be opened.
+  std::optional<int> Rotation;
 };
 
 struct SignatureInfo {
@@ -47,8 +55,13 @@ struct DocumentInfo {
   int32_t PrintCopies = 0;
   TPrintPaperHandling PaperHandling = phUndefined;
   bool PrintScaling = false;
+  int32_t PageCount = 0;
   std::vector<PageInfo> Pages;
   std::vector<SignatureInfo> Signatures;
+  std::optional<std::uintmax_t> FileSize;
+  // The standard security handler's revision; none for a document that is
+  // not encrypted.
+  std::optional<int> SecurityRevision;
 };
 
 // The permission bits of the standard security handler, by bit value.
@@ -87,13 +100,58 @@ const char* FormTypeName(TPdfFormType Type) {
   return Type <= ftXfaForeground ? Names[Type] : "unknown";
 }
 
+// The cipher family a revision of the standard security handler uses.
+// Revision 4 may use either; which one its crypt filter names is not
+// published by the engine.
+const char* CipherName(int Revision) {
+  switch (Revision) {
+  case 2:
+    return "rc4-40";
+  case 3:
+    return "rc4-128";
+  case 4:
+    return "rc4-or-aes-128";
+  case 5:
+  case 6:
+    return "aes-256";
+  default:
+    return "unknown";
+  }
+}
+
+const char* CipherText(int Revision) {
+  switch (Revision) {
+  case 2:
+    return "RC4 40-bit";
+  case 3:
+    return "RC4 128-bit";
+  case 4:
+    return "RC4 or AES 128-bit";
+  case 5:
+  case 6:
+    return "AES 256-bit";
+  default:
+    return "unknown cipher";
+  }
+}
+
+int Degrees(TRotation Rotation) { return static_cast<int>(Rotation) * 90; }
+
 const char* PaperHandlingName(TPrintPaperHandling Handling) {
   static const char* const Names[] = {"undefined", "simplex", "duplex-flip-short-edge",
                                       "duplex-flip-long-edge"};
   return Handling <= phDuplexFlipLongEdge ? Names[Handling] : "undefined";
 }
 
-DocumentInfo ReadInfo(TFPdf& Pdf) {
+// The page's rotation, from the page itself. One that cannot be opened is
+// reported; its line says what is known.
+std::optional<int> PageRotation(TFPdf& Pdf, int32_t Number, Console& Console) {
+  if (!OpenListedPage(Pdf, Number, Console))
+    return std::nullopt;
+  return Degrees(Pdf.GetPageRotation());
+}
+
+DocumentInfo ReadInfo(TFPdf& Pdf, const InfoOptions& Options, Console& Console) {
   DocumentInfo Info;
   Info.Metadata = {{"title", Utf8(Pdf.GetTitle())},     {"author", Utf8(Pdf.GetAuthor())},
                    {"subject", Utf8(Pdf.GetSubject())}, {"keywords", Utf8(Pdf.GetKeywords())},
@@ -109,13 +167,24 @@ DocumentInfo ReadInfo(TFPdf& Pdf) {
   Info.PaperHandling = Pdf.GetPrintPaperHandling();
   Info.PrintScaling = Pdf.GetPrintScaling();
 
-  for (int32_t Number = 1, Count = Pdf.GetPageCount(); Number <= Count; ++Number) {
-    PageInfo Page{Number, std::nullopt, Utf8(Pdf.GetPageLabel(Number))};
+  Info.PageCount = Pdf.GetPageCount();
+  for (int32_t Number : ParsePageRange(Options.Pages, Info.PageCount)) {
+    PageInfo Page{Number, std::nullopt, Utf8(Pdf.GetPageLabel(Number)), std::nullopt};
+    // The engine gives the size as shown: a quarter turn swaps the sides.
     FS_SIZEF Size{};
     if (FPDF_GetPageSizeByIndexF(Pdf.GetDocument(), Number - 1, &Size))
       Page.Size = Size;
+    Page.Rotation = PageRotation(Pdf, Number, Console);
     Info.Pages.push_back(std::move(Page));
   }
+  Pdf.SetPageNumber(0);
+
+  std::error_code Failure;
+  std::uintmax_t FileSize = std::filesystem::file_size(Options.Document.File, Failure);
+  if (!Failure)
+    Info.FileSize = FileSize;
+  if (int Revision = FPDF_GetSecurityHandlerRevision(Pdf.GetDocument()); Revision >= 0)
+    Info.SecurityRevision = Revision;
 
   for (int32_t Index = 0, Count = Pdf.GetSignatureCount(); Index < Count; ++Index) {
     TPdfSignature Signature = Pdf.GetSignature(Index);
@@ -146,8 +215,11 @@ void PrintSignature(size_t Number, const SignatureInfo& Signature, std::ostream&
 }
 
 void PrintInfo(const std::string& File, const DocumentInfo& Info, std::ostream& Out) {
-  Out << "File:           " << File << "\nPages:          " << Info.Pages.size()
-      << "\nVersion:        " << VersionName(Info.Version) << '\n';
+  Out << "File:           " << File << '\n';
+  if (Info.FileSize)
+    Out << "File size:      " << *Info.FileSize << (*Info.FileSize == 1 ? " byte\n" : " bytes\n");
+  Out << "Pages:          " << Info.PageCount << "\nVersion:        " << VersionName(Info.Version)
+      << '\n';
   for (const auto& [Key, Value] : Info.Metadata)
     if (!Value.empty()) {
       std::string Label = Key;
@@ -159,6 +231,12 @@ void PrintInfo(const std::string& File, const DocumentInfo& Info, std::ostream& 
   if (!Info.ModifiedDate.empty())
     Out << "Modified:       " << DateLine(Info.ModifiedDate) << '\n';
 
+  Out << "Encryption:     ";
+  if (Info.SecurityRevision)
+    Out << CipherText(*Info.SecurityRevision) << " (security handler revision "
+        << *Info.SecurityRevision << ")\n";
+  else
+    Out << "none\n";
   Out << "Permissions:    ";
   if (Info.Permissions == Unprotected) {
     Out << "all (not protected)\n";
@@ -184,6 +262,10 @@ void PrintInfo(const std::string& File, const DocumentInfo& Info, std::ostream& 
       Out << Points(Page.Size->width) << " x " << Points(Page.Size->height) << " pt";
     else
       Out << "size unknown";
+    if (!Page.Rotation)
+      Out << ", rotation unknown";
+    else if (*Page.Rotation != 0)
+      Out << ", rotated " << *Page.Rotation;
     if (!Page.Label.empty())
       Out << ", label " << Quote(Page.Label);
     Out << '\n';
@@ -207,7 +289,8 @@ Json InfoJson(const std::string& File, const DocumentInfo& Info) {
     Pages.push_back(Json{{"page", Page.Number},
                          {"width", Page.Size ? Json(Points(Page.Size->width)) : Json(nullptr)},
                          {"height", Page.Size ? Json(Points(Page.Size->height)) : Json(nullptr)},
-                         {"label", Page.Label}});
+                         {"label", Page.Label},
+                         {"rotation", Page.Rotation ? Json(*Page.Rotation) : Json(nullptr)}});
 
   Json Signatures = Json::array();
   for (const SignatureInfo& Signature : Info.Signatures)
@@ -217,8 +300,13 @@ Json InfoJson(const std::string& File, const DocumentInfo& Info) {
                               {"contentsSize", Signature.ContentsSize},
                               {"docMdpPermission", Signature.DocMdpPermission}});
 
+  Json Encryption{
+      {"encrypted", Info.SecurityRevision.has_value()},
+      {"revision", Info.SecurityRevision ? Json(*Info.SecurityRevision) : Json()},
+      {"cipher", Info.SecurityRevision ? Json(CipherName(*Info.SecurityRevision)) : Json()}};
+
   return Json{{"file", File},
-              {"pageCount", Info.Pages.size()},
+              {"pageCount", Info.PageCount},
               {"version", VersionName(Info.Version)},
               {"metadata", std::move(Metadata)},
               {"permissions",
@@ -233,12 +321,14 @@ Json InfoJson(const std::string& File, const DocumentInfo& Info) {
                 {"paperHandling", PaperHandlingName(Info.PaperHandling)},
                 {"scaling", Info.PrintScaling}}},
               {"pages", std::move(Pages)},
-              {"signatures", std::move(Signatures)}};
+              {"signatures", std::move(Signatures)},
+              {"fileSize", Info.FileSize ? Json(*Info.FileSize) : Json()},
+              {"encryption", std::move(Encryption)}};
 }
 
 void RunInfo(const InfoOptions& Options, Console& Console) {
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  DocumentInfo Info = ReadInfo(*Pdf);
+  DocumentInfo Info = ReadInfo(*Pdf, Options, Console);
   if (Options.AsJson)
     WriteJson(Console.Out, InfoJson(Options.Document.File, Info));
   else
@@ -252,6 +342,8 @@ void AddInfoCommand(CLI::App& App, Console& Console) {
   CLI::App* Command = App.add_subcommand(
       "info", "Show the metadata, version, permissions, viewer settings, signatures and pages");
   AddDocumentOptions(*Command, Options->Document);
+  Command->add_option("--pages", Options->Pages,
+                      "Pages to describe, e.g. 1,3,5-7 or 5- (default: all)");
   AddJsonFlag(*Command, Options->AsJson);
   Command->callback([Options, &Console] { RunInfo(*Options, Console); });
 }

@@ -5,8 +5,10 @@
 #include "Output.hpp"
 #include "PageListing.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Fpdf {
 
@@ -66,18 +68,38 @@ struct ImagesOptions {
   std::string Pages;
 };
 
+// The image's pixels; one the engine cannot decode is reported and skipped.
+std::unique_ptr<Fmx::TBitmap> ReadImage(TFPdf& Pdf, int32_t Page, int32_t Image, Console& Console) {
+  std::string Item = PageItem(Page, "image", Image + 1);
+  try {
+    std::unique_ptr<Fmx::TBitmap> Bitmap = Pdf.GetBitmap(Image);
+    if (Bitmap && !Bitmap->IsEmpty())
+      return Bitmap;
+    ReportProblem(Console, Item + ": the image has no pixels");
+  } catch (const std::exception& Error) {
+    ReportItemProblem(Console, Item, Error);
+  }
+  return nullptr;
+}
+
+// A broken image or page is reported and the rest are written; a file that
+// cannot be written ends the command, as the next would fail alike.
 void RunImages(const ImagesOptions& Options, Console& Console) {
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
   std::filesystem::create_directories(Options.Folder);
   int Written = 0;
   for (int32_t Page : Pages) {
-    Pdf->SetPageNumber(Page);
+    if (!OpenListedPage(*Pdf, Page, Console))
+      continue;
     for (int32_t Image = 0, Count = Pdf->GetImageCount(); Image < Count; ++Image) {
+      std::unique_ptr<Fmx::TBitmap> Bitmap = ReadImage(*Pdf, Page, Image, Console);
+      if (!Bitmap)
+        continue;
       std::filesystem::path File =
           std::filesystem::path(Options.Folder) /
           ("page-" + std::to_string(Page) + "-image-" + std::to_string(Image + 1) + ".png");
-      Pdf->GetBitmap(Image)->SaveToFile(Fmx::FromUtf8(File.string()));
+      SaveBitmap(*Bitmap, File.string());
       Console.Out << File.string() << '\n';
       ++Written;
     }
