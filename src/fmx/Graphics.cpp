@@ -1,4 +1,5 @@
 #include <Fmx/Graphics.hpp>
+#include <Fmx/SafeFiles.hpp>
 
 #include <png.h>
 
@@ -151,8 +152,10 @@ void TBitmap::SaveToStream(TStream& Stream) const {
 void TBitmap::LoadFromStream(TStream& Stream) { DecodePng(ReadRest(Stream), u""); }
 
 void TBitmap::SaveToFile(const UnicodeString& FileName) const {
-  TFileStream File(FileName, fmCreate);
+  // A failed encoding or a full disk must not leave the old file cut short.
+  TSafeFileStream File(FileName);
   SaveToStream(File);
+  File.Commit();
 }
 
 void TBitmap::LoadFromFile(const UnicodeString& FileName) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <unistd.h>
 
 using namespace Fmx;
@@ -186,3 +187,17 @@ TEST_F(FmxGraphics, BadPngRaisesAndKeepsTheBitmap) {
 }
 
 } // namespace
+
+TEST_F(FmxGraphics, AFailedSaveLeavesTheOldFileWhole) {
+  TBitmap Painted(4, 2);
+  Paint(Painted);
+  Painted.SaveToFile(PathOf("page.png"));
+  auto Size = fs::file_size(Dir / "page.png");
+
+  EXPECT_THROW(TBitmap().SaveToFile(PathOf("page.png")), EBitmapSavingFailed);
+  EXPECT_EQ(fs::file_size(Dir / "page.png"), Size);
+  TBitmap Loaded;
+  Loaded.LoadFromFile(PathOf("page.png"));
+  ExpectPainted(Loaded);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
+}
