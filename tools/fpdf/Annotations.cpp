@@ -116,18 +116,13 @@ void CheckPage(int32_t Page, TFPdf& Pdf) {
                                 std::to_string(Pdf.GetPageCount()));
 }
 
-// A signature covers the bytes of the file it signed: a signed document gets
-// its change appended to those bytes, which a rewrite would invalidate.
-TSaveOption SaveOptionFor(TFPdf& Pdf) {
-  return Pdf.GetSignatureCount() > 0 ? saIncremental : saNoIncremental;
-}
-
 struct AnnotsOptions {
   DocumentOptions Document;
   std::string Pages;
   bool AsJson = false;
   std::vector<std::string> Deletions;
   std::string Output;
+  bool NoIncremental = false;
 };
 
 // Every part but the index, subtype and rectangle appears only when it has a
@@ -148,17 +143,17 @@ void PrintAnnotations(TFPdf& Pdf, int32_t Page, Console& Console) {
     std::ostream& Out = Console.Out;
     Out << "  " << Index << ' ' << SubtypeName(Annotation.Subtype) << ' '
         << FormatRectangle(Annotation.Rectangle);
-    else if (Listed.ColorUnreadable)
-      Out << " color unreadable";
     std::vector<std::string> Flags = FlagList(Annotation.Flags);
     for (size_t Flag = 0; Flag < Flags.size(); ++Flag)
-    else if (Listed.InteriorColorUnreadable)
-      Out << " interior unreadable";
       Out << (Flag == 0 ? " flags " : ",") << Flags[Flag];
     if (Annotation.HasColor)
       Out << " color " << FormatColor(Annotation.Color);
+    else if (Listed.ColorUnreadable)
+      Out << " color unreadable";
     if (Annotation.HasInteriorColor)
       Out << " interior " << FormatColor(Annotation.InteriorColor);
+    else if (Listed.InteriorColorUnreadable)
+      Out << " interior unreadable";
     if (Annotation.HasAttachmentPoints) {
       Out << " points";
       for (const TPdfPoint& Point : Annotation.AttachmentPoints)
@@ -232,6 +227,8 @@ void DeleteAnnotations(const AnnotsOptions& Options, Console& Console) {
   });
 
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
+  const SaveChoice Choice =
+      ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);
   std::vector<std::string> Deleted;
   for (const AnnotationReference& Target : Targets) {
     CheckPage(Target.Page, *Pdf);
@@ -248,7 +245,7 @@ void DeleteAnnotations(const AnnotsOptions& Options, Console& Console) {
     Pdf->SetPageNumber(Target->Page);
     Pdf->DeleteAnnotation(Target->Index);
   }
-  SaveDocument(*Pdf, Options.Output, SaveOptionFor(*Pdf), pvUnknown);
+  SaveDocument(*Pdf, Options.Output, Choice, pvUnknown, Console);
   Console.Out << Options.Output << ": deleted ";
   for (size_t I = 0; I < Deleted.size(); ++I)
     Console.Out << (I == 0 ? "" : ", ") << Deleted[I];
@@ -259,6 +256,9 @@ void RunAnnots(const AnnotsOptions& Options, Console& Console) {
   if (Options.Deletions.empty()) {
     if (!Options.Output.empty())
       throw std::invalid_argument("-o is only for --delete: a listing is written to the console");
+    if (Options.NoIncremental)
+      throw std::invalid_argument("--no-incremental is only for --delete: a listing writes "
+                                  "nothing");
     ListAnnotations(Options, Console);
     return;
   }
@@ -280,6 +280,7 @@ struct AnnotateOptions {
   std::string Flags = "print";
   std::string Contents;
   std::string Author;
+  bool NoIncremental = false;
 };
 
 bool IsTextMarkup(TPdfAnnotationSubtype Subtype) {
@@ -341,11 +342,13 @@ TPdfAnnotation AnnotationOf(const AnnotateOptions& Options) {
 void RunAnnotate(const AnnotateOptions& Options, Console& Console) {
   const TPdfAnnotation Data = AnnotationOf(Options);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
+  const SaveChoice Choice =
+      ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);
   CheckPage(Options.Page, *Pdf);
   Pdf->SetPageNumber(Options.Page);
   Pdf->CreateAnnotation(Data);
   int32_t Index = Pdf->GetAnnotationCount() - 1;
-  SaveDocument(*Pdf, Options.Output, SaveOptionFor(*Pdf), pvUnknown);
+  SaveDocument(*Pdf, Options.Output, Choice, pvUnknown, Console);
   Console.Out << Options.Output << ": added " << Options.Page << ':' << Index << ' '
               << SubtypeName(Data.Subtype) << '\n';
 }
@@ -365,6 +368,7 @@ void AddAnnotsCommand(CLI::App& App, Console& Console) {
                    "Delete annotation PAGE:INDEX, the index as listed; may be repeated")
       ->allow_extra_args(false);
   Command->add_option("-o,--output", Options->Output, "The document to write after --delete");
+  AddRewriteFlag(*Command, Options->NoIncremental);
   Command->callback([Options, &Console] { RunAnnots(*Options, Console); });
 }
 
@@ -387,6 +391,7 @@ void AddAnnotateCommand(CLI::App& App, Console& Console) {
       ->capture_default_str();
   Command->add_option("--contents", Options->Contents, "Text of the annotation");
   Command->add_option("--author", Options->Author, "Author of the annotation");
+  AddRewriteFlag(*Command, Options->NoIncremental);
   Command->callback([Options, &Console] { RunAnnotate(*Options, Console); });
 }
 

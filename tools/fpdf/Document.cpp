@@ -1,5 +1,7 @@
 #include "Document.hpp"
 
+#include "Commands.hpp"
+
 #include <Fmx/SafeFiles.hpp>
 
 #include <exception>
@@ -59,6 +61,29 @@ void SaveDocument(TFPdf& Pdf, const std::string& Output, TSaveOption Option, TPd
   if (std::exception_ptr Error = Pdf.GetSaveError())
     std::rethrow_exception(Error);
   throw std::runtime_error("cannot save " + Output + ": the engine could not write the document");
+}
+
+SaveChoice ChooseSave(TFPdf& Pdf, TSaveOption Asked, TSaveOption Unsigned) {
+  int32_t Signatures = Pdf.GetSignatureCount();
+  if (Asked == saNone)
+    return {Signatures > 0 ? saIncremental : Unsigned, 0};
+  return {Asked, Asked == saIncremental ? 0 : Signatures};
+}
+
+void SaveDocument(TFPdf& Pdf, const std::string& Output, const SaveChoice& Choice,
+                  TPdfVersion Version, Console& Console) {
+  SaveDocument(Pdf, Output, Choice.Option, Version);
+  if (Choice.BrokenSignatures > 0)
+    Console.Err << "fpdf: warning: " << Output << " is written anew, so "
+                << (Choice.BrokenSignatures == 1 ? "its signature no longer covers"
+                                                 : "its signatures no longer cover")
+                << " the document\n";
+}
+
+void AddRewriteFlag(CLI::App& Command, bool& Rewrite) {
+  Command.add_flag("--no-incremental", Rewrite,
+                   "Write the whole file anew, even a signed one: its signatures then no longer "
+                   "cover it (by default a signed document gets the changes appended)");
 }
 
 } // namespace Fpdf

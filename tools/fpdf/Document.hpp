@@ -51,4 +51,31 @@ void SaveDocument(Velmont::FireMonkey::PDFium::TFPdf& Pdf, const std::string& Ou
                   Velmont::FireMonkey::PDFium::TSaveOption Option,
                   Velmont::FireMonkey::PDFium::TPdfVersion Version);
 
+// How a command that changes a document saves it. A signature covers the
+// bytes of the file as it was signed, so a signed document gets its changes
+// appended to those bytes unless the user asks for a rewrite.
+struct SaveChoice {
+  Velmont::FireMonkey::PDFium::TSaveOption Option = Velmont::FireMonkey::PDFium::saNone;
+  // The signatures of the document as opened that the rewrite leaves behind.
+  int32_t BrokenSignatures = 0;
+};
+
+// Asked is the option the user gave, saNone for none; Unsigned is the
+// command's own for a document without signatures. Call it before the
+// document changes.
+SaveChoice ChooseSave(Velmont::FireMonkey::PDFium::TFPdf& Pdf,
+                      Velmont::FireMonkey::PDFium::TSaveOption Asked,
+                      Velmont::FireMonkey::PDFium::TSaveOption Unsigned);
+
+struct Console;
+
+// SaveDocument as chosen, then a warning on Console.Err when the rewrite
+// left signatures that no longer cover the document.
+void SaveDocument(Velmont::FireMonkey::PDFium::TFPdf& Pdf, const std::string& Output,
+                  const SaveChoice& Choice, Velmont::FireMonkey::PDFium::TPdfVersion Version,
+                  Console& Console);
+
+// Adds --no-incremental, the explicit request to rewrite even a signed document.
+void AddRewriteFlag(CLI::App& Command, bool& Rewrite);
+
 } // namespace Fpdf

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace Fpdf {
 
@@ -34,12 +35,20 @@ TPdfVersion ParseVersion(const std::string& Text) {
 
 void RunSave(const SaveOptions& Options, Console& Console) {
   TPdfVersion Version = ParseVersion(Options.Version);
-  TSaveOption Option = Options.Incremental      ? saIncremental
-                       : Options.NoIncremental  ? saNoIncremental
-                       : Options.RemoveSecurity ? saRemoveSecurity
-                                                : saNone;
+  TSaveOption Asked = Options.Incremental      ? saIncremental
+                      : Options.NoIncremental  ? saNoIncremental
+                      : Options.RemoveSecurity ? saRemoveSecurity
+                                               : saNone;
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  SaveDocument(*Pdf, Options.Output, Option, Version);
+  SaveChoice Choice = ChooseSave(*Pdf, Asked, saNone);
+  // Appended changes cannot change the header that names the version.
+  if (Version != pvUnknown && Choice.Option == saIncremental)
+    throw std::invalid_argument(
+        std::string("--version needs the whole file written anew, ") +
+        (Options.Incremental ? "not --incremental"
+                             : "which a signed document is not by default; --no-incremental "
+                               "does it, and its signatures then no longer cover it"));
+  SaveDocument(*Pdf, Options.Output, Choice, Version, Console);
   int32_t Pages = Pdf->GetPageCount();
   Console.Out << Options.Output << ": " << Pages << (Pages == 1 ? " page\n" : " pages\n");
 }
@@ -54,8 +63,10 @@ void AddSaveCommand(CLI::App& App, Console& Console) {
   Command->add_option("--version", Options->Version, "PDF version of the copy, 1.0 to 1.7");
   auto* Incremental =
       Command->add_flag("--incremental", Options->Incremental, "Save incrementally");
-  auto* NoIncremental =
-      Command->add_flag("--no-incremental", Options->NoIncremental, "Write the whole file anew");
+  auto* NoIncremental = Command->add_flag(
+      "--no-incremental", Options->NoIncremental,
+      "Write the whole file anew, even a signed one: its signatures then no longer cover it "
+      "(by default a signed document is saved incrementally)");
   auto* RemoveSecurity = Command->add_flag("--remove-security", Options->RemoveSecurity,
                                            "Write the copy without encryption");
   Incremental->excludes(NoIncremental)->excludes(RemoveSecurity);
