@@ -102,8 +102,8 @@ TEST_F(FpdfCommands, InfoListsPagesAndSizes) {
 TEST_F(FpdfCommands, ErrorsAreOneLineWithAFailingCode) {
   Result Missing = RunFpdf({"info", Dir.Path("missing.pdf").string()});
   EXPECT_EQ(Missing.Code, 1);
-  EXPECT_EQ(Missing.Err,
-            "fpdf: " + Dir.Path("missing.pdf").string() + ": File not found or could not be opened\n");
+  EXPECT_EQ(Missing.Err, "fpdf: " + Dir.Path("missing.pdf").string() +
+                             ": File not found or could not be opened\n");
 
   std::string Locked =
       Dir.Write("locked.pdf",
