@@ -15,7 +15,8 @@ using Fpdf::TrueTypeFont;
 
 using Bytes = std::vector<uint8_t>;
 
-void Put(Bytes& Out, uint32_t Value, int Size) {
+// Size bytes, big-endian; wider than 4 bytes for runs of reserved zeros.
+void Put(Bytes& Out, uint64_t Value, int Size) {
   for (int Shift = (Size - 1) * 8; Shift >= 0; Shift -= 8)
     Out.push_back(static_cast<uint8_t>(Value >> Shift));
 }
