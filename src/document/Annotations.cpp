@@ -149,7 +149,7 @@ void CreateAnnotation(FPDF_PAGE Page, const TPdfAnnotation& Data) {
 void DeleteAnnotation(FPDF_PAGE Page, int32_t Index) {
   CheckAnnotationIndex(Page, Index);
   if (!FPDFPage_RemoveAnnot(Page, Index))
-    Detail::RaisePdfError(u"Cannot delete annotation");
+    Detail::RaiseError(u"Cannot delete annotation");
 }
 
 int32_t TFPdf::GetAnnotationCount() {

@@ -60,11 +60,11 @@ void CopyPixels(Fmx::TBitmap& Bitmap, std::vector<uint8_t>& Buffer, size_t Strid
 void PlaceImage(FPDF_PAGE Page, Detail::TPageObjectObject& Image, double X, double Y, double Width,
                 double Height) {
   if (!FPDFImageObj_SetMatrix(Image.get(), Width, 0, 0, Height, X, Y))
-    Detail::RaisePdfError(u"Cannot set matrix");
+    Detail::RaiseError(u"Cannot set matrix");
   FPDFPage_InsertObject(Page, Image.get());
   Image.release();
   if (!FPDFPage_GenerateContent(Page))
-    Detail::RaisePdfError(u"Cannot create page content");
+    Detail::RaiseError(u"Cannot create page content");
 }
 
 } // namespace
@@ -85,15 +85,15 @@ void AddBitmap(FPDF_DOCUMENT Document, FPDF_PAGE Page, Fmx::TBitmap* Bitmap, dou
 
   Detail::TPageObjectObject Image(FPDFPageObj_NewImageObj(Document));
   if (!Image)
-    Detail::RaisePdfError(u"Cannot create image object");
+    Detail::RaiseError(u"Cannot create image object");
   Detail::TBitmapObject Engine(FPDFBitmap_CreateEx(Bitmap->GetWidth(), Bitmap->GetHeight(),
                                                    FPDFBitmap_BGRA, Buffer.data(),
                                                    static_cast<int>(Stride)));
   if (!Engine)
-    Detail::RaisePdfError(u"Cannot create bitmap");
+    Detail::RaiseError(u"Cannot create bitmap");
   FPDF_PAGE Pages[] = {Page};
   if (!FPDFImageObj_SetBitmap(Pages, 1, Image.get(), Engine.get()))
-    Detail::RaisePdfError(u"Cannot assign bitmap");
+    Detail::RaiseError(u"Cannot assign bitmap");
   PlaceImage(Page, Image, X, Y, Width, Height);
 }
 
@@ -101,7 +101,7 @@ bool AddJpegImage(FPDF_DOCUMENT Document, FPDF_PAGE Page, Fmx::TStream& Stream, 
                   double Width, double Height) {
   Detail::TPageObjectObject Image(FPDFPageObj_NewImageObj(Document));
   if (!Image)
-    Detail::RaisePdfError(u"Cannot create image object");
+    Detail::RaiseError(u"Cannot create image object");
   // An empty or broken stream holds no JPEG; a length the engine's type
   // cannot carry would be cut to a wrong one.
   int64_t Size = Stream.GetSize();
@@ -133,7 +133,7 @@ void TFPdf::AddPage(int32_t PageNumber, double Width, double Height) {
   FPageNumber = std::clamp(PageNumber, 1, FPDF_GetPageCount(FDocument) + 1);
   FPage = FPDFPage_New(FDocument, FPageNumber - 1, Width, Height);
   if (!FPage)
-    Detail::RaisePdfError(u"Cannot create PDF page");
+    Detail::RaiseError(u"Cannot create PDF page");
 }
 
 void TFPdf::DeletePage(int32_t PageNumber) {
@@ -149,11 +149,11 @@ void TFPdf::AddText(const Fmx::UnicodeString& Text, const Fmx::UnicodeString& Fo
   Detail::TPageObjectObject Object(
       FPDFPageObj_NewTextObj(FDocument, Fmx::ToUtf8(FontName).c_str(), FontSize));
   if (!Object)
-    Detail::RaisePdfError(u"Cannot create text object");
+    Detail::RaiseError(u"Cannot create text object");
   if (!FPDFText_SetText(Object.get(), WideText(Text)))
-    Detail::RaisePdfError(u"Cannot set text");
+    Detail::RaiseError(u"Cannot set text");
   if (!SetFillColor(Object.get(), Color))
-    Detail::RaisePdfError(u"Cannot set color");
+    Detail::RaiseError(u"Cannot set color");
   if (Angle == 0) {
     FPDFPageObj_Transform(Object.get(), 1, 0, 0, 1, X, Y);
   } else {
@@ -174,7 +174,7 @@ void TFPdf::SetText(int32_t Index, const Fmx::UnicodeString& Text) {
   if (FPDFPageObj_GetType(Object) != FPDF_PAGEOBJ_TEXT)
     Detail::RaiseError(u"Text object required");
   if (!FPDFText_SetText(Object, WideText(Text)))
-    Detail::RaisePdfError(u"Cannot set text");
+    Detail::RaiseError(u"Cannot set text");
   UpdatePage();
 }
 
@@ -203,7 +203,7 @@ void TFPdf::CreatePath(float X, float Y, TPdfFillMode FillMode, Fmx::TAlphaColor
     Detail::RaiseError(u"Path was already created");
   FPath = FPDFPageObj_CreateNewPath(X, Y);
   if (!FPath)
-    Detail::RaisePdfError(u"Cannot create path");
+    Detail::RaiseError(u"Cannot create path");
   SetUpPath(FillMode, FillColor, Stroke, StrokeColor, StrokeWidth, LineCap, LineJoin, BlendMode);
 }
 
@@ -216,7 +216,7 @@ void TFPdf::CreatePath(float X, float Y, float Width, float Height, TPdfFillMode
     Detail::RaiseError(u"Path was already created");
   FPath = FPDFPageObj_CreateNewRect(X, Y, Width, Height);
   if (!FPath)
-    Detail::RaisePdfError(u"Cannot create path");
+    Detail::RaiseError(u"Cannot create path");
   SetUpPath(FillMode, FillColor, Stroke, StrokeColor, StrokeWidth, LineCap, LineJoin, BlendMode);
 }
 
@@ -235,7 +235,7 @@ void TFPdf::SetUpPath(TPdfFillMode FillMode, Fmx::TAlphaColor FillColor, bool St
       // the next one.
       Detail::TPageObjectObject Dropped(FPath);
       FPath = nullptr;
-      Detail::RaisePdfError(u"Cannot set stroke width");
+      Detail::RaiseError(u"Cannot set stroke width");
     }
   }
   if (LineCap != lcDefault)
@@ -249,25 +249,25 @@ void TFPdf::SetUpPath(TPdfFillMode FillMode, Fmx::TAlphaColor FillColor, bool St
 void TFPdf::MoveTo(float X, float Y) {
   CheckPathCreated();
   if (!FPDFPath_MoveTo(FPath, X, Y))
-    Detail::RaisePdfError(u"Cannot move");
+    Detail::RaiseError(u"Cannot move");
 }
 
 void TFPdf::LineTo(float X, float Y) {
   CheckPathCreated();
   if (!FPDFPath_LineTo(FPath, X, Y))
-    Detail::RaisePdfError(u"Cannot add line");
+    Detail::RaiseError(u"Cannot add line");
 }
 
 void TFPdf::BezierTo(float X1, float Y1, float X2, float Y2, float X3, float Y3) {
   CheckPathCreated();
   if (!FPDFPath_BezierTo(FPath, X1, Y1, X2, Y2, X3, Y3))
-    Detail::RaisePdfError(u"Cannot add Bezier curve");
+    Detail::RaiseError(u"Cannot add Bezier curve");
 }
 
 void TFPdf::ClosePath() {
   CheckPathCreated();
   if (!FPDFPath_Close(FPath))
-    Detail::RaisePdfError(u"Cannot close path");
+    Detail::RaiseError(u"Cannot close path");
 }
 
 // A path exists only while its page is open, so no page check comes first.

@@ -48,7 +48,7 @@ TPdfVersion TFPdf::GetPdfVersion() {
   CheckActive();
   int Version = 0;
   if (!FPDF_GetFileVersion(FDocument, &Version))
-    Detail::RaisePdfError(u"Cannot retrieve PDF version");
+    Detail::RaiseError(u"Cannot retrieve PDF version");
   return DecodePdfVersion(Version);
 }
 

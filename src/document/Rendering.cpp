@@ -47,7 +47,7 @@ Detail::TBitmapObject RenderEngineBitmap(FPDF_FORMHANDLE FormHandle, FPDF_PAGE P
   int Alpha = FPDFPage_HasTransparency(Page) ? 1 : 0;
   Detail::TBitmapObject Bitmap(FPDFBitmap_Create(Width, Height, Alpha));
   if (!Bitmap)
-    Detail::RaisePdfError(u"Cannot create bitmap");
+    Detail::RaiseError(u"Cannot create bitmap");
   FPDFBitmap_FillRect(Bitmap.get(), 0, 0, Width, Height, BackgroundColor(Color, Options));
   int Flags = EncodeRenderOptions(Options);
   FPDF_RenderPageBitmap(Bitmap.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
@@ -210,7 +210,7 @@ TPdfRectangle TFPdf::GetPageBounds() {
   CheckPageActive();
   FS_RECTF Rect{};
   if (!FPDF_GetPageBoundingBox(FPage, &Rect))
-    Detail::RaisePdfError(u"Cannot retrieve page bounds");
+    Detail::RaiseError(u"Cannot retrieve page bounds");
   return {Rect.left, Rect.top, Rect.right, Rect.bottom};
 }
 

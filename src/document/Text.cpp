@@ -89,7 +89,7 @@ TPdfRectangle TFPdf::GetCharacterRectangle(int32_t Index) {
   TPdfRectangle Result;
   if (!FPDFText_GetCharBox(FTextPage, Index, &Result.Left, &Result.Right, &Result.Bottom,
                            &Result.Top))
-    Detail::RaisePdfError(u"Cannot retrieve character rectangle");
+    Detail::RaiseError(u"Cannot retrieve character rectangle");
   return Result;
 }
 
@@ -128,7 +128,7 @@ TPdfRectangle TFPdf::GetRectangle(int32_t Index) {
   LoadTextPage();
   TPdfRectangle Result;
   if (!FPDFText_GetRect(FTextPage, Index, &Result.Left, &Result.Top, &Result.Right, &Result.Bottom))
-    Detail::RaisePdfError(u"Cannot retrieve rectangle");
+    Detail::RaiseError(u"Cannot retrieve rectangle");
   return Result;
 }
 

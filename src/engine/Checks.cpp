@@ -11,13 +11,8 @@ void RaiseError(const Fmx::UnicodeString& Message) {
   __builtin_unreachable();
 }
 
-void RaisePdfError(const Fmx::UnicodeString& Message) {
-  Check(false, Message);
-  __builtin_unreachable();
-}
-
 void RaiseCannotOpenPage(int32_t PageNumber) {
-  RaisePdfError(u"Cannot open page " + IntToStr(PageNumber));
+  RaiseError(u"Cannot open page " + IntToStr(PageNumber));
 }
 
 Fmx::UnicodeString IntToStr(int64_t Value) {

@@ -8,13 +8,11 @@
 
 namespace Velmont::FireMonkey::PDFium::Detail {
 
-// Check(false, Message).
+// Check(false, Message): a rejected argument, or a failed engine call with
+// its own message. The engine records a reason only when a document fails to
+// open, and never clears it, so its last error would blame any later failure
+// on an earlier opening; only the openings ask CheckPdf for it.
 [[noreturn]] void RaiseError(const Fmx::UnicodeString& Message);
-// A failed engine call: its own message. The engine records a reason only when
-// a document fails to open, and never clears it, so its last error would
-// blame any later failure on an earlier opening; only the openings ask
-// CheckPdf for it.
-[[noreturn]] void RaisePdfError(const Fmx::UnicodeString& Message);
 
 // The guards of both components, naming the component by its Name.
 inline void CheckComponentActive(bool Active, const Fmx::UnicodeString& Name) {

@@ -11,7 +11,7 @@ void LoadTextPage(FPDF_PAGE Page, FPDF_TEXTPAGE& TextPage) {
     return;
   TextPage = FPDFText_LoadPage(Page);
   if (!TextPage)
-    RaisePdfError(u"Cannot open text page");
+    RaiseError(u"Cannot open text page");
 }
 
 FPDF_SCHHANDLE StartSearch(FPDF_TEXTPAGE TextPage, const Fmx::UnicodeString& Text,
@@ -21,7 +21,7 @@ FPDF_SCHHANDLE StartSearch(FPDF_TEXTPAGE TextPage, const Fmx::UnicodeString& Tex
       FPDFText_FindStart(TextPage, reinterpret_cast<FPDF_WIDESTRING>(Text.c_str()),
                          static_cast<unsigned long>(EncodeSearchOptions(Options)), StartIndex);
   if (!Search)
-    RaisePdfError(u"Cannot start find");
+    RaiseError(u"Cannot start find");
   // The engine reads the text up to its first zero.
   Empty = Text.c_str()[0] == u'\0';
   return Search;
