@@ -1,6 +1,6 @@
 #include <Fmx/SafeFiles.hpp>
 
-#include "fmx/FileErrors.hpp"
+#include "fmx/FileHandles.hpp"
 #include "fmx/PendingFiles.hpp"
 
 #include <array>
@@ -198,17 +198,7 @@ void TSafeFileStream::CheckOpen() const {
 
 int64_t TSafeFileStream::Read(void* Buffer, int64_t Count) {
   CheckOpen();
-  auto* Bytes = static_cast<uint8_t*>(Buffer);
-  int64_t Total = 0;
-  while (Total < Count) {
-    ssize_t Moved = ::read(FHandle, Bytes + Total, static_cast<size_t>(Count - Total));
-    if (Moved < 0 && errno == EINTR)
-      continue;
-    if (Moved <= 0)
-      break;
-    Total += Moved;
-  }
-  return Total;
+  return Detail::ReadAll(FHandle, Buffer, Count);
 }
 
 int64_t TSafeFileStream::Write(const void* Buffer, int64_t Count) {
@@ -228,9 +218,7 @@ int64_t TSafeFileStream::Write(const void* Buffer, int64_t Count) {
 
 int64_t TSafeFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {
   CheckOpen();
-  int Whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
-  off_t Position = ::lseek(FHandle, static_cast<off_t>(Offset), Whence);
-  return Position < 0 ? -1 : static_cast<int64_t>(Position);
+  return Detail::SeekHandle(FHandle, Offset, Origin);
 }
 
 void TSafeFileStream::SetSize(int64_t NewSize) {

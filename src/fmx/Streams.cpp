@@ -2,7 +2,7 @@
 
 #include <Fmx/SafeFiles.hpp>
 
-#include "fmx/FileErrors.hpp"
+#include "fmx/FileHandles.hpp"
 
 #include <algorithm>
 #include <array>
@@ -169,41 +169,18 @@ TFileStream::~TFileStream() {
     ::close(FHandle);
 }
 
-namespace {
-
-// Repeats a read or a write until Count bytes have moved, the file ends or the
-// system reports an error; an interrupted call is simply tried again.
-template <typename Transfer> int64_t TransferAll(int64_t Count, Transfer Move) {
-  int64_t Total = 0;
-  while (Total < Count) {
-    ssize_t Moved = Move(Total, static_cast<size_t>(Count - Total));
-    if (Moved < 0 && errno == EINTR)
-      continue;
-    if (Moved <= 0)
-      break;
-    Total += Moved;
-  }
-  return Total;
-}
-
-} // namespace
-
 int64_t TFileStream::Read(void* Buffer, int64_t Count) {
-  auto* Bytes = static_cast<uint8_t*>(Buffer);
-  return TransferAll(
-      Count, [&](int64_t Done, size_t Left) { return ::read(FHandle, Bytes + Done, Left); });
+  return Detail::ReadAll(FHandle, Buffer, Count);
 }
 
 int64_t TFileStream::Write(const void* Buffer, int64_t Count) {
   const auto* Bytes = static_cast<const uint8_t*>(Buffer);
-  return TransferAll(
+  return Detail::TransferAll(
       Count, [&](int64_t Done, size_t Left) { return ::write(FHandle, Bytes + Done, Left); });
 }
 
 int64_t TFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {
-  int Whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
-  off_t Position = ::lseek(FHandle, static_cast<off_t>(Offset), Whence);
-  return Position < 0 ? -1 : static_cast<int64_t>(Position);
+  return Detail::SeekHandle(FHandle, Offset, Origin);
 }
 
 void TFileStream::SetSize(int64_t NewSize) {
