@@ -1,6 +1,6 @@
 #include <Fmx/StoredForms.hpp>
 
-#include "fmx/FormText.hpp"
+#include "fmx/stored/FormText.hpp"
 
 #include <algorithm>
 #include <map>

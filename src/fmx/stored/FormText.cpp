@@ -1,4 +1,4 @@
-#include "fmx/FormText.hpp"
+#include "fmx/stored/FormText.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <Fmx/SafeFiles.hpp>
 
-#include "fmx/FileHandles.hpp"
-#include "fmx/PendingFiles.hpp"
+#include "fmx/files/FileHandles.hpp"
+#include "fmx/files/PendingFiles.hpp"
 
 #include <array>
 #include <atomic>

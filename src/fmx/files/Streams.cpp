@@ -2,7 +2,7 @@
 
 #include <Fmx/SafeFiles.hpp>
 
-#include "fmx/FileHandles.hpp"
+#include "fmx/files/FileHandles.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include <Fmx/StoredForms.hpp>
 
-#include "fmx/FormParser.hpp"
-#include "fmx/FormText.hpp"
-#include "fmx/PublishedProperties.hpp"
+#include "fmx/stored/FormParser.hpp"
+#include "fmx/stored/FormText.hpp"
+#include "fmx/stored/PublishedProperties.hpp"
 
 #include <algorithm>
 #include <exception>

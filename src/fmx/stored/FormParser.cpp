@@ -1,6 +1,6 @@
-#include "fmx/FormParser.hpp"
+#include "fmx/stored/FormParser.hpp"
 
-#include "fmx/FormText.hpp"
+#include "fmx/stored/FormText.hpp"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "fmx/PublishedProperties.hpp"
+#include "fmx/stored/PublishedProperties.hpp"
 
-#include "fmx/FormText.hpp"
+#include "fmx/stored/FormText.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "fmx/PendingFiles.hpp"
+#include "fmx/files/PendingFiles.hpp"
 
 #include <Fmx/SafeFiles.hpp>
 

@@ -218,6 +218,8 @@ void TComponent::DestroyComponents() {
   }
 }
 
+void TComponent::SetParentComponent(TComponent*) {}
+
 void TComponent::PublishProperties(TPropertyList&) {}
 
 } // namespace Fmx
