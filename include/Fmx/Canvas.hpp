@@ -63,7 +63,9 @@ class ECanvasError : public Exception {
 // Draws into a bitmap, honouring its byte-order label. Colours are straight
 // (not premultiplied) alpha, composed source-over; an opaque source replaces
 // what lies under it exactly. Drawing happens between BeginScene and
-// EndScene; outside a scene it raises ECanvasError.
+// EndScene; outside a scene it raises ECanvasError. Shapes are axis-aligned:
+// the matrix may scale, mirror and translate, and drawing through one that
+// rotates or skews raises ECanvasError, as do NaN coordinates and opacities.
 class TCanvas : public TObject {
 public:
   // Scale device pixels a logical unit: the matrix starts as that scaling
@@ -113,6 +115,14 @@ public:
                     float Opacity, TAlphaColor Color);
 
 private:
+  // Raises ECanvasError outside a scene.
+  void CheckScene() const;
+  // The clip, inside the mapped bitmap.
+  TRect DrawableClip() const;
+  // Rect (logical units) through the matrix, in device pixels. Raises
+  // ECanvasError for a matrix that rotates or skews, and for NaN.
+  TRectF ToDevice(const TRectF& Rect) const;
+
   TBitmap& FBitmap;
   float FScale;
   TBrush FFill{TBrushKind::Solid, TAlphaColors::Black};

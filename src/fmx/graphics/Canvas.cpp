@@ -1,10 +1,48 @@
 #include <Fmx/Canvas.hpp>
 
+#include "fmx/graphics/Blending.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace Fmx {
 
+using namespace Detail;
+
+namespace {
+
+TRect Intersect(const TRect& A, const TRect& B) {
+  TRect Result{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+               std::min(A.Bottom, B.Bottom)};
+  if (Result.IsEmpty())
+    return {};
+  return Result;
+}
+
+// Where a row crosses the corner ellipses: how far the filled span starts
+// after Left (or ends before Right) at the height of the pixel centre Y.
+double CornerInset(double Y, double Top, double Bottom, double RX, double RY, bool AtTop,
+                   bool AtBottom) {
+  double DY = 0;
+  if (AtTop && Y < Top + RY)
+    DY = (Top + RY - Y) / RY;
+  else if (AtBottom && Y > Bottom - RY)
+    DY = (Y - (Bottom - RY)) / RY;
+  else
+    return 0;
+  return DY >= 1 ? RX : RX - RX * std::sqrt(1 - DY * DY);
+}
+
+} // namespace
+
 TCanvas::TCanvas(TBitmap& Bitmap, float Scale)
-    : FBitmap(Bitmap), FScale(Scale), FMatrix(TMatrix::CreateScaling(Scale, Scale)),
-      FClip{0, 0, Bitmap.GetWidth(), Bitmap.GetHeight()} {}
+    : FBitmap(Bitmap), FScale(Scale),
+      FMatrix(TMatrix::CreateScaling(Scale, Scale)), FClip{0, 0, Bitmap.GetWidth(),
+                                                           Bitmap.GetHeight()} {
+  if (!std::isfinite(Scale) || Scale <= 0)
+    throw ECanvasError(u"Canvas scale must be a finite number above 0");
+}
 
 TCanvas::~TCanvas() {
   if (FSceneDepth > 0)
@@ -23,21 +61,106 @@ void TCanvas::EndScene() {
     FBitmap.Unmap(FData);
 }
 
-void TCanvas::SetClip(const TRect& DeviceRect) { FClip = DeviceRect; }
+void TCanvas::CheckScene() const {
+  if (FSceneDepth == 0)
+    throw ECanvasError(u"Canvas drawing outside BeginScene and EndScene");
+}
 
-void TCanvas::IntersectClipRect(const TRectF&) {}
+TRect TCanvas::DrawableClip() const { return Intersect(FClip, {0, 0, FData.Width, FData.Height}); }
+
+TRectF TCanvas::ToDevice(const TRectF& Rect) const {
+  if (FMatrix.M12 != 0 || FMatrix.M21 != 0)
+    throw ECanvasError(u"Canvas draws axis-aligned shapes only: the matrix rotates or skews");
+  if (IsNaN(Rect))
+    throw ECanvasError(u"Canvas coordinates are not a number");
+  TRectF Device = FMatrix.Transform(Rect);
+  if (IsNaN(Device))
+    throw ECanvasError(u"Canvas matrix maps coordinates to no number");
+  return Device;
+}
+
+void TCanvas::SetClip(const TRect& DeviceRect) {
+  FClip = Intersect(DeviceRect, {0, 0, FBitmap.GetWidth(), FBitmap.GetHeight()});
+}
+
+void TCanvas::IntersectClipRect(const TRectF& Rect) {
+  const TRectF Device = ToDevice(Rect);
+  const TRect Pixels{PixelFrom(Device.Left, FClip.Left, FClip.Right),
+                     PixelFrom(Device.Top, FClip.Top, FClip.Bottom),
+                     PixelFrom(Device.Right, FClip.Left, FClip.Right),
+                     PixelFrom(Device.Bottom, FClip.Top, FClip.Bottom)};
+  FClip = Intersect(FClip, Pixels);
+}
 
 void TCanvas::RestoreState(const TCanvasSaveState& State) {
   FMatrix = State.Matrix;
-  FClip = State.Clip;
+  SetClip(State.Clip);
 }
 
-void TCanvas::Clear(TAlphaColor) {}
+void TCanvas::Clear(TAlphaColor Color) {
+  CheckScene();
+  const TRect Clip = DrawableClip();
+  if (Clip.IsEmpty())
+    return;
+  uint8_t Pixel[4];
+  StoreBytes(Pixel, ChannelOrderOf(FData.PixelFormat), ToRgba(Color));
+  for (int Y = Clip.Top; Y < Clip.Bottom; ++Y) {
+    uint8_t* Row = static_cast<uint8_t*>(FData.GetScanline(Y)) + Clip.Left * 4;
+    for (int X = 0; X < Clip.Width(); ++X)
+      std::memcpy(Row + X * 4, Pixel, 4);
+  }
+}
 
-void TCanvas::FillRect(const TRectF&, float, float, TCorners, float) {}
+void TCanvas::FillRect(const TRectF& Rect, float XRadius, float YRadius, TCorners Corners,
+                       float Opacity) {
+  CheckScene();
+  if (std::isnan(XRadius) || std::isnan(YRadius) || std::isnan(Opacity))
+    throw ECanvasError(u"Canvas radius or opacity is not a number");
+  const TRectF Device = ToDevice(Rect);
+  if (FFill.GetKind() == TBrushKind::None)
+    return;
+  TRgba Color = ToRgba(FFill.GetColor());
+  Color.A = MulDiv255(Color.A, OpacityByte(Opacity));
+  const TRect Clip = DrawableClip();
+  const int Top = PixelFrom(Device.Top, Clip.Top, Clip.Bottom);
+  const int Bottom = PixelFrom(Device.Bottom, Clip.Top, Clip.Bottom);
+  if (Color.A == 0 || Top >= Bottom)
+    return;
 
-void TCanvas::DrawBitmap(const TBitmap&, const TRectF&, const TRectF&, float, bool) {}
+  // Radii in device pixels, each at most half the side it rounds.
+  const double RX =
+      std::min(std::abs(static_cast<double>(XRadius) * FMatrix.M11), Device.Width() / 2.0);
+  const double RY =
+      std::min(std::abs(static_cast<double>(YRadius) * FMatrix.M22), Device.Height() / 2.0);
+  const bool Rounded =
+      RX > 0 && RY > 0 && std::isfinite(RX) && std::isfinite(RY) && !Corners.Empty();
+  const TChannelOrder Order = ChannelOrderOf(FData.PixelFormat);
+  uint8_t Bytes[4];
+  StoreBytes(Bytes, Order, Color);
 
-void TCanvas::DrawDashRect(const TRectF&, float, float, TCorners, float, TAlphaColor) {}
+  for (int Y = Top; Y < Bottom; ++Y) {
+    double Left = Device.Left;
+    double Right = Device.Right;
+    if (Rounded) {
+      const double Centre = Y + 0.5;
+      Left +=
+          CornerInset(Centre, Device.Top, Device.Bottom, RX, RY, Corners.Contains(TCorner::TopLeft),
+                      Corners.Contains(TCorner::BottomLeft));
+      Right -=
+          CornerInset(Centre, Device.Top, Device.Bottom, RX, RY,
+                      Corners.Contains(TCorner::TopRight), Corners.Contains(TCorner::BottomRight));
+    }
+    const int From = PixelFrom(Left, Clip.Left, Clip.Right);
+    const int To = PixelFrom(Right, Clip.Left, Clip.Right);
+    uint8_t* Row = static_cast<uint8_t*>(FData.GetScanline(Y));
+    if (Color.A == 255) {
+      for (int X = From; X < To; ++X)
+        std::memcpy(Row + X * 4, Bytes, 4);
+    } else {
+      for (int X = From; X < To; ++X)
+        BlendOver(Row + X * 4, Order, Color);
+    }
+  }
+}
 
 } // namespace Fmx

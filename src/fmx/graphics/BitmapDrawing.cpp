@@ -1,0 +1,281 @@
+// TCanvas::DrawBitmap: a row copy when the pixels meet one to one, else
+// nearest or bilinear sampling.
+#include <Fmx/Canvas.hpp>
+
+#include "fmx/graphics/Blending.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace Fmx {
+
+using namespace Detail;
+
+namespace {
+
+// Keeps the source mapped for the length of one drawing.
+class TMappedSource {
+public:
+  explicit TMappedSource(const TBitmap& Bitmap) : FBitmap(const_cast<TBitmap&>(Bitmap)) {
+    // Mapped for reading only: the pixels are not touched.
+    FMapped = FBitmap.Map(TMapAccess::Read, FData);
+  }
+  ~TMappedSource() {
+    if (FMapped)
+      FBitmap.Unmap(FData);
+  }
+  TMappedSource(const TMappedSource&) = delete;
+  TMappedSource& operator=(const TMappedSource&) = delete;
+
+  bool Mapped() const { return FMapped; }
+  const TBitmapData& Data() const { return FData; }
+  const uint8_t* Row(int Y) const { return static_cast<const uint8_t*>(FData.GetScanline(Y)); }
+
+private:
+  TBitmap& FBitmap;
+  TBitmapData FData;
+  bool FMapped = false;
+};
+
+bool Whole(double Value) { return std::abs(Value - std::round(Value)) < 1e-3; }
+
+// Device pixels as int, with room for adding a bitmap's size.
+int ClampedPixel(double Value) { return static_cast<int>(std::clamp(Value, -1e9, 1e9)); }
+
+bool RowOpaque(const uint8_t* Source, int Count) {
+  uint8_t All = 0xFF;
+  for (int X = 0; X < Count; ++X)
+    All &= Source[X * 4 + 3];
+  return All == 0xFF;
+}
+
+// Opaque pixels from the other byte order: red and blue change places.
+void SwapRow(uint8_t* Target, const uint8_t* Source, int Count) {
+  for (int X = 0; X < Count; ++X) {
+    uint32_t Pixel;
+    std::memcpy(&Pixel, Source + X * 4, 4);
+    if constexpr (std::endian::native == std::endian::little)
+      Pixel = (Pixel & 0xFF00FF00u) | (Pixel >> 16 & 0xFFu) | (Pixel & 0xFFu) << 16;
+    else
+      Pixel = (Pixel & 0x00FF00FFu) | (Pixel >> 16 & 0xFF00u) | (Pixel & 0xFF00u) << 16;
+    std::memcpy(Target + X * 4, &Pixel, 4);
+  }
+}
+
+void BlendRow(uint8_t* Target, TChannelOrder TargetOrder, const uint8_t* Source,
+              TChannelOrder SourceOrder, int Count, uint32_t Opacity) {
+  for (int X = 0; X < Count; ++X, Source += 4, Target += 4) {
+    const uint32_t A = Opacity == 255 ? Source[3] : MulDiv255(Source[3], Opacity);
+    BlendOver(Target, TargetOrder, {Source[SourceOrder.R], Source[1], Source[SourceOrder.B], A});
+  }
+}
+
+// How one axis of device pixels samples the source: device pixel D has its
+// centre at source coordinate Origin + (D + 0.5 - DeviceOrigin) * Step.
+struct TAxis {
+  double DeviceOrigin;
+  double Origin;
+  double Step;
+  int First; // the source pixels that may be read
+  int Last;
+
+  double At(int Device) const { return Origin + (Device + 0.5 - DeviceOrigin) * Step; }
+  int Nearest(int Device) const {
+    return static_cast<int>(std::clamp(std::floor(At(Device)), double(First), double(Last)));
+  }
+  // The two pixels around the sample and the weight of the second, 0 .. 256.
+  void Between(int Device, int& A, int& B, uint32_t& Weight) const {
+    const double Centre = At(Device) - 0.5;
+    const double Floor = std::floor(Centre);
+    A = static_cast<int>(std::clamp(Floor, double(First), double(Last)));
+    B = static_cast<int>(std::clamp(Floor + 1, double(First), double(Last)));
+    Weight = static_cast<uint32_t>(std::lround(std::clamp(Centre - Floor, 0.0, 1.0) * 256));
+  }
+};
+
+struct TPremultiplied {
+  uint32_t R, G, B, A;
+};
+
+TPremultiplied Premultiply(const uint8_t* Pixel, TChannelOrder Order) {
+  const uint32_t A = Pixel[3];
+  return {MulDiv255(Pixel[Order.R], A), MulDiv255(Pixel[1], A), MulDiv255(Pixel[Order.B], A), A};
+}
+
+// Bilinear mix of four pixels, weights out of 256 on each axis, back to
+// straight alpha.
+TRgba Mix(const TPremultiplied& P00, const TPremultiplied& P10, const TPremultiplied& P01,
+          const TPremultiplied& P11, uint32_t WX, uint32_t WY) {
+  const auto Channel = [&](uint32_t TPremultiplied::*C) {
+    const uint32_t Top = P00.*C * (256 - WX) + P10.*C * WX;
+    const uint32_t Bottom = P01.*C * (256 - WX) + P11.*C * WX;
+    return (Top * (256 - WY) + Bottom * WY + 32768) >> 16;
+  };
+  const uint32_t A = Channel(&TPremultiplied::A);
+  if (A == 0)
+    return {};
+  const auto Straight = [A](uint32_t Value) { return std::min(255u, (Value * 255 + A / 2) / A); };
+  return {Straight(Channel(&TPremultiplied::R)), Straight(Channel(&TPremultiplied::G)),
+          Straight(Channel(&TPremultiplied::B)), A};
+}
+
+} // namespace
+
+void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRectF& Destination,
+                         float Opacity, bool HighSpeed) {
+  CheckScene();
+  if (std::isnan(Opacity) || IsNaN(Source))
+    throw ECanvasError(u"Canvas source or opacity is not a number");
+  ToDevice(Destination);
+  const uint32_t OpacityValue = OpacityByte(Opacity);
+  if (Bitmap.IsEmpty() || Source.IsEmpty() || Destination.IsEmpty() || OpacityValue == 0)
+    return;
+  if (&Bitmap == &FBitmap) {
+    // Drawing a bitmap onto itself: read from a copy, so that no pixel is
+    // read after it was written.
+    TBitmap Copy;
+    Copy.SetSize(FData.Width, FData.Height);
+    Copy.SetPixelFormat(FData.PixelFormat);
+    TBitmapData CopyData;
+    Copy.Map(TMapAccess::Write, CopyData);
+    std::memcpy(CopyData.Data, FData.Data, static_cast<size_t>(FData.Pitch) * FData.Height);
+    Copy.Unmap(CopyData);
+    DrawBitmap(Copy, Source, Destination, Opacity, HighSpeed);
+    return;
+  }
+
+  // Only the part of Source inside the bitmap draws, over the matching
+  // part of Destination.
+  double SL = Source.Left, ST = Source.Top, SR = Source.Right, SB = Source.Bottom;
+  double DL = Destination.Left, DT = Destination.Top, DR = Destination.Right,
+         DB = Destination.Bottom;
+  const double KX = (DR - DL) / (SR - SL);
+  const double KY = (DB - DT) / (SB - ST);
+  if (SL < 0) {
+    DL -= SL * KX;
+    SL = 0;
+  }
+  if (ST < 0) {
+    DT -= ST * KY;
+    ST = 0;
+  }
+  if (SR > Bitmap.GetWidth()) {
+    DR -= (SR - Bitmap.GetWidth()) * KX;
+    SR = Bitmap.GetWidth();
+  }
+  if (SB > Bitmap.GetHeight()) {
+    DB -= (SB - Bitmap.GetHeight()) * KY;
+    SB = Bitmap.GetHeight();
+  }
+  if (SR <= SL || SB <= ST)
+    return;
+
+  // The destination's edges in device pixels, unsorted: a mirroring matrix
+  // draws the bitmap mirrored.
+  const double X0 = DL * FMatrix.M11 + FMatrix.M31, X1 = DR * FMatrix.M11 + FMatrix.M31;
+  const double Y0 = DT * FMatrix.M22 + FMatrix.M32, Y1 = DB * FMatrix.M22 + FMatrix.M32;
+  const TRect Clip = DrawableClip();
+  const TRect Area{PixelFrom(std::min(X0, X1), Clip.Left, Clip.Right),
+                   PixelFrom(std::min(Y0, Y1), Clip.Top, Clip.Bottom),
+                   PixelFrom(std::max(X0, X1), Clip.Left, Clip.Right),
+                   PixelFrom(std::max(Y0, Y1), Clip.Top, Clip.Bottom)};
+  if (Area.IsEmpty())
+    return;
+
+  TMappedSource Pixels(Bitmap);
+  if (!Pixels.Mapped())
+    return;
+  const TChannelOrder SourceOrder = ChannelOrderOf(Pixels.Data().PixelFormat);
+  const TChannelOrder TargetOrder = ChannelOrderOf(FData.PixelFormat);
+
+  // One to one: whole source pixels onto as many device pixels, the origin
+  // snapped to a whole pixel.
+  const double SourceWidth = std::round(SR - SL), SourceHeight = std::round(SB - ST);
+  const bool OneToOne =
+      X1 > X0 && Y1 > Y0 && Whole(SL) && Whole(ST) && Whole(SR) && Whole(SB) &&
+      std::abs(X1 - X0 - SourceWidth) < 1 && std::abs(Y1 - Y0 - SourceHeight) < 1 &&
+      (HighSpeed ||
+       (Whole(X0) && Whole(Y0) && Whole(X1 - X0 - SourceWidth) && Whole(Y1 - Y0 - SourceHeight)));
+  if (OneToOne) {
+    const int OX = ClampedPixel(std::ceil(X0 - 0.5)), OY = ClampedPixel(std::ceil(Y0 - 0.5));
+    const int Left = std::max(Clip.Left, OX), Right = std::min(Clip.Right, OX + int(SourceWidth));
+    const int Top = std::max(Clip.Top, OY), Bottom = std::min(Clip.Bottom, OY + int(SourceHeight));
+    const int FromX = int(std::round(SL)) + Left - OX, FromY = int(std::round(ST)) + Top - OY;
+    const int Count = Right - Left;
+    if (Count <= 0 || Bottom <= Top)
+      return;
+    const bool SameOrder = SourceOrder.R == TargetOrder.R;
+    for (int Y = Top; Y < Bottom; ++Y) {
+      const uint8_t* From = Pixels.Row(FromY + Y - Top) + FromX * 4;
+      uint8_t* To = static_cast<uint8_t*>(FData.GetScanline(Y)) + Left * 4;
+      if (OpacityValue == 255 && RowOpaque(From, Count)) {
+        if (SameOrder)
+          std::memcpy(To, From, static_cast<size_t>(Count) * 4);
+        else
+          SwapRow(To, From, Count);
+      } else {
+        BlendRow(To, TargetOrder, From, SourceOrder, Count, OpacityValue);
+      }
+    }
+    return;
+  }
+
+  const int SourceLeft = static_cast<int>(std::floor(SL + 1e-6));
+  const int SourceTop = static_cast<int>(std::floor(ST + 1e-6));
+  const int SourceRight = static_cast<int>(std::ceil(SR - 1e-6)) - 1;
+  const int SourceBottom = static_cast<int>(std::ceil(SB - 1e-6)) - 1;
+  const TAxis AxisX{X0, SL, (SR - SL) / (X1 - X0), SourceLeft, std::max(SourceLeft, SourceRight)};
+  const TAxis AxisY{Y0, ST, (SB - ST) / (Y1 - Y0), SourceTop, std::max(SourceTop, SourceBottom)};
+  const int Count = Area.Width();
+
+  if (HighSpeed) {
+    std::vector<int> Columns(static_cast<size_t>(Count));
+    for (int X = 0; X < Count; ++X)
+      Columns[X] = AxisX.Nearest(Area.Left + X) * 4;
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
+      const uint8_t* From = Pixels.Row(AxisY.Nearest(Y));
+      uint8_t* To = static_cast<uint8_t*>(FData.GetScanline(Y)) + Area.Left * 4;
+      for (int X = 0; X < Count; ++X, To += 4) {
+        const uint8_t* Pixel = From + Columns[X];
+        BlendOver(To, TargetOrder,
+                  {Pixel[SourceOrder.R], Pixel[1], Pixel[SourceOrder.B],
+                   MulDiv255(Pixel[3], OpacityValue)});
+      }
+    }
+    return;
+  }
+
+  struct TColumn {
+    int A, B;
+    uint32_t Weight;
+  };
+  std::vector<TColumn> Columns(static_cast<size_t>(Count));
+  for (int X = 0; X < Count; ++X) {
+    TColumn& Column = Columns[X];
+    AxisX.Between(Area.Left + X, Column.A, Column.B, Column.Weight);
+    Column.A *= 4;
+    Column.B *= 4;
+  }
+  for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
+    int RowA, RowB;
+    uint32_t WeightY;
+    AxisY.Between(Y, RowA, RowB, WeightY);
+    const uint8_t* Upper = Pixels.Row(RowA);
+    const uint8_t* Lower = Pixels.Row(RowB);
+    uint8_t* To = static_cast<uint8_t*>(FData.GetScanline(Y)) + Area.Left * 4;
+    for (int X = 0; X < Count; ++X, To += 4) {
+      const TColumn& Column = Columns[X];
+      TRgba Color = Mix(Premultiply(Upper + Column.A, SourceOrder),
+                        Premultiply(Upper + Column.B, SourceOrder),
+                        Premultiply(Lower + Column.A, SourceOrder),
+                        Premultiply(Lower + Column.B, SourceOrder), Column.Weight, WeightY);
+      Color.A = MulDiv255(Color.A, OpacityValue);
+      BlendOver(To, TargetOrder, Color);
+    }
+  }
+}
+
+} // namespace Fmx
