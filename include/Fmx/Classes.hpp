@@ -89,6 +89,11 @@ public:
   // Destroys every owned component, last to first.
   void DestroyComponents();
 
+  // Where stored forms nest the component: inside the object of its parent
+  // component. Plain components have none.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* Value);
+
   // The properties stored with a form. The base publishes none: Name goes in
   // the object header. Overrides call the inherited one first.
   virtual void PublishProperties(TPropertyList& Properties);

@@ -1,5 +1,5 @@
 // Value types shared by the framework's graphics and input: colours, shift
-// states and mouse buttons.
+// states, mouse buttons, key codes and the alignments of controls.
 #pragma once
 
 #include <Fmx/System.hpp>
@@ -42,5 +42,36 @@ enum TShiftStateItem : uint8_t {
 using TShiftState = Set<TShiftStateItem, uint16_t>;
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+
+// Virtual key codes, as the keyboard events carry them. Letters and digits
+// are their upper-case ASCII codes.
+inline constexpr uint16_t vkBack = 0x08;
+inline constexpr uint16_t vkTab = 0x09;
+inline constexpr uint16_t vkReturn = 0x0D;
+inline constexpr uint16_t vkShift = 0x10;
+inline constexpr uint16_t vkControl = 0x11;
+inline constexpr uint16_t vkMenu = 0x12;
+inline constexpr uint16_t vkEscape = 0x1B;
+inline constexpr uint16_t vkSpace = 0x20;
+inline constexpr uint16_t vkPrior = 0x21;
+inline constexpr uint16_t vkNext = 0x22;
+inline constexpr uint16_t vkEnd = 0x23;
+inline constexpr uint16_t vkHome = 0x24;
+inline constexpr uint16_t vkLeft = 0x25;
+inline constexpr uint16_t vkUp = 0x26;
+inline constexpr uint16_t vkRight = 0x27;
+inline constexpr uint16_t vkDown = 0x28;
+inline constexpr uint16_t vkInsert = 0x2D;
+inline constexpr uint16_t vkDelete = 0x2E;
+inline constexpr uint16_t vk0 = u'0';
+inline constexpr uint16_t vk9 = u'9';
+inline constexpr uint16_t vkA = u'A';
+inline constexpr uint16_t vkZ = u'Z';
+inline constexpr uint16_t vkF1 = 0x70;
+inline constexpr uint16_t vkF12 = 0x7B;
+
+// Where a control docks inside its parent. Aligned controls are laid out
+// again whenever their parent's size changes.
+enum class TAlignLayout : uint8_t { None, Top, Left, Right, Bottom, Client };
 
 } // namespace Fmx
