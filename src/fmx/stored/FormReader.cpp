@@ -25,7 +25,7 @@ public:
 
   void Read() {
     try {
-      ReadObject(true);
+      ReadObject(nullptr);
       if (FParser.Token().Type != TToken::ttEnd)
         FParser.Error("End of text expected");
       ResolveReferences();
@@ -54,7 +54,10 @@ private:
     return Component->GetName().empty() ? Component->ClassName() : ToUtf8(Component->GetName());
   }
 
-  void ReadObject(bool IsRoot) {
+  // Enclosing is the component of the object this one stands inside, or
+  // nullptr for the root.
+  void ReadObject(TComponent* Enclosing) {
+    bool IsRoot = !Enclosing;
     if (!FParser.IsKeyword("object"))
       FParser.Error("'object' expected");
     int Line = FParser.Token().Line;
@@ -73,6 +76,7 @@ private:
         Guarded(Line, Describe(FRoot), [&] { FRoot->SetName(FromUtf8(Name)); });
     } else {
       Component = Open(Name, ClassName, Line);
+      Guarded(Line, Describe(Component), [&] { Component->SetParentComponent(Enclosing); });
     }
     TPropertyList& Properties = *FRead.back().Properties;
 
@@ -82,7 +86,7 @@ private:
       ReadProperty(Component, Properties);
     }
     while (FParser.IsKeyword("object"))
-      ReadObject(false);
+      ReadObject(Component);
     if (!FParser.IsKeyword("end"))
       FParser.Error("'end' expected");
     FParser.Next();

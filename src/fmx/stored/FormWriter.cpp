@@ -1,6 +1,9 @@
+#include <Fmx/Controls.hpp>
 #include <Fmx/StoredForms.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Fmx {
 
@@ -21,34 +24,109 @@ private:
   void (TComponent::*FSetter)(bool);
 };
 
-void WriteObject(std::string& Out, TComponent* Component, int Indent, bool WithOwned) {
-  TStateGuard Writing(Component, &TComponent::SetWriting);
-  std::string Margin(static_cast<size_t>(Indent), ' ');
-  Out += Margin + "object ";
-  if (!Component->GetName().empty())
-    Out += ToUtf8(Component->GetName()) + ": ";
-  Out += Component->ClassName() + "\n";
-  TPropertyList Properties;
-  Component->PublishProperties(Properties);
-  for (int I = 0; I < Properties.Count(); ++I) {
-    const TPublishedProperty& Property = Properties[I];
-    if (Property.GetStored() && !Property.IsDefault())
-      Out += Margin + "  " + Property.GetName() + " = " + Property.ToText() + "\n";
+// Root and the components it owns, each written inside the object of its
+// nearest written ancestor by parent component (Root when there is none).
+class TFormWriter {
+public:
+  explicit TFormWriter(TComponent* Root) : FRoot(Root) {
+    FWritten.push_back(Root);
+    for (int I = 0; I < Root->GetComponentCount(); ++I)
+      FWritten.push_back(Root->GetComponent(I));
+    for (TComponent* Component : FWritten)
+      FNest.push_back(Component == Root ? nullptr : NearestWritten(Component));
   }
-  if (WithOwned)
-    for (int I = 0; I < Component->GetComponentCount(); ++I)
-      WriteObject(Out, Component->GetComponent(I), Indent + 2, false);
-  Out += Margin + "end\n";
-}
+
+  std::string Write() {
+    WriteObject(FRoot, 0);
+    return FOut;
+  }
+
+private:
+  bool IsWritten(const TComponent* Component) const {
+    return std::find(FWritten.begin(), FWritten.end(), Component) != FWritten.end();
+  }
+
+  TComponent* NearestWritten(const TComponent* Component) const {
+    // Bounded, so that parent components that loop cannot hang the writer.
+    TComponent* Parent = Component->GetParentComponent();
+    for (size_t Steps = 0; Parent && Steps <= FWritten.size() * 4 + 64; ++Steps) {
+      if (Parent == Component)
+        break;
+      if (IsWritten(Parent))
+        return Parent;
+      Parent = Parent->GetParentComponent();
+    }
+    return FRoot;
+  }
+
+  // Children of visual objects keep their order among their siblings, so
+  // that what shows above what survives the round trip; the others keep the
+  // order of their owner.
+  std::vector<TComponent*> Nested(const TComponent* Parent) const {
+    std::vector<TComponent*> Inner;
+    for (size_t I = 0; I < FWritten.size(); ++I)
+      if (FNest[I] == Parent)
+        Inner.push_back(FWritten[I]);
+    std::vector<size_t> Slots;
+    std::vector<TComponent*> Visual;
+    for (size_t I = 0; I < Inner.size(); ++I)
+      if (dynamic_cast<TFmxObject*>(Inner[I]) && dynamic_cast<TFmxObject*>(Inner[I])->GetParent()) {
+        Slots.push_back(I);
+        Visual.push_back(Inner[I]);
+      }
+    std::stable_sort(Visual.begin(), Visual.end(),
+                     [](TComponent* A, TComponent* B) { return TreePath(A) < TreePath(B); });
+    for (size_t I = 0; I < Slots.size(); ++I)
+      Inner[Slots[I]] = Visual[I];
+    return Inner;
+  }
+
+  // The child indices from the top of the object's tree down to it.
+  static std::vector<int> TreePath(TComponent* Component) {
+    std::vector<int> Path;
+    for (auto* Object = dynamic_cast<TFmxObject*>(Component); Object && Object->GetParent();
+         Object = Object->GetParent()) {
+      TFmxObject* Parent = Object->GetParent();
+      int Index = 0;
+      while (Index < Parent->GetChildrenCount() && Parent->GetChild(Index) != Object)
+        ++Index;
+      Path.insert(Path.begin(), Index);
+    }
+    return Path;
+  }
+
+  void WriteObject(TComponent* Component, int Indent) {
+    TStateGuard Writing(Component, &TComponent::SetWriting);
+    std::string Margin(static_cast<size_t>(Indent), ' ');
+    FOut += Margin + "object ";
+    if (!Component->GetName().empty())
+      FOut += ToUtf8(Component->GetName()) + ": ";
+    FOut += Component->ClassName() + "\n";
+    TPropertyList Properties;
+    Component->PublishProperties(Properties);
+    for (int I = 0; I < Properties.Count(); ++I) {
+      const TPublishedProperty& Property = Properties[I];
+      if (Property.GetStored() && !Property.IsDefault())
+        FOut += Margin + "  " + Property.GetName() + " = " + Property.ToText() + "\n";
+    }
+    for (TComponent* Inner : Nested(Component))
+      WriteObject(Inner, Indent + 2);
+    FOut += Margin + "end\n";
+  }
+
+  TComponent* FRoot;
+  std::vector<TComponent*> FWritten;
+  // Parallel to FWritten: the written component each is nested in.
+  std::vector<TComponent*> FNest;
+  std::string FOut;
+};
 
 } // namespace
 
 std::string WriteComponentText(TComponent* Root) {
   if (!Root)
     throw EWriteError(u"No component to write");
-  std::string Out;
-  WriteObject(Out, Root, 0, true);
-  return Out;
+  return TFormWriter(Root).Write();
 }
 
 } // namespace Fmx

@@ -1,3 +1,5 @@
+#include <Fmx/Forms.hpp>
+#include <Fmx/Layouts.hpp>
 #include <Fmx/StoredForms.hpp>
 
 #include <gtest/gtest.h>
@@ -349,3 +351,75 @@ TEST_F(FmxStoredForms, RegistryFindsClassesIgnoringCase) {
 }
 
 } // namespace
+
+// Controls are written inside their parents' objects, in the order they
+// show; a scroll box's content is never written, so what it holds nests under
+// the scroll box itself.
+TEST_F(FmxStoredForms, ControlsNestInsideTheirParentsAndComeBackThere) {
+  TForm Form(nullptr);
+  Form.SetName(u"Form1");
+  Form.SetCaption(u"Viewer");
+  Form.SetClientWidth(800);
+  auto* Box = new TScrollBox(&Form);
+  Box->SetName(u"Box1");
+  auto* Pdf = new TSample(&Form);
+  Pdf->SetName(u"Pdf1");
+  auto* Page = new TLayout(&Form);
+  Page->SetName(u"Page1");
+  Page->SetParent(Box);
+  Page->SetBounds(0, 0, 500, 1000);
+  auto* Bar = new TLayout(&Form);
+  Bar->SetName(u"Bar");
+  Bar->SetParent(&Form);
+  Bar->SetHeight(40);
+  Bar->SetAlign(TAlignLayout::Top);
+  Box->SetParent(&Form);
+  Box->SetAlign(TAlignLayout::Client);
+  std::string Text = WriteComponentText(&Form);
+  EXPECT_EQ(Text, "object Form1: TForm\n"
+                  "  Caption = 'Viewer'\n"
+                  "  ClientWidth = 800\n"
+                  "  object Bar: TLayout\n"
+                  "    Align = Top\n"
+                  "    Height = 40\n"
+                  "    Width = 800\n"
+                  "  end\n"
+                  "  object Pdf1: TSample\n"
+                  "  end\n"
+                  "  object Box1: TScrollBox\n"
+                  "    Align = Client\n"
+                  "    Height = 440\n"
+                  "    Position.Y = 40\n"
+                  "    Width = 800\n"
+                  "    object Page1: TLayout\n"
+                  "      Height = 1000\n"
+                  "      Width = 500\n"
+                  "    end\n"
+                  "  end\n"
+                  "end\n");
+
+  TForm Read(nullptr);
+  ReadComponentText(Text, &Read);
+  auto* ReadBox = dynamic_cast<TScrollBox*>(Read.FindComponent(u"Box1"));
+  auto* ReadPage = dynamic_cast<TLayout*>(Read.FindComponent(u"Page1"));
+  ASSERT_TRUE(ReadBox && ReadPage);
+  ASSERT_EQ(Read.GetChildrenCount(), 2);
+  EXPECT_EQ(Read.GetChild(0), Read.FindComponent(u"Bar"));
+  EXPECT_EQ(Read.GetChild(1), ReadBox);
+  EXPECT_EQ(ReadPage->GetParent(), ReadBox->GetContent());
+  EXPECT_EQ(ReadBox->GetBoundsRect(), (TRectF{0, 40, 800, 480}));
+  EXPECT_EQ(ReadBox->GetContentSize(), (TPointF{500, 1000}));
+  EXPECT_EQ(WriteComponentText(&Read), Text);
+}
+
+TEST_F(FmxStoredForms, ControlPropertiesRefuseNumbersOutOfRange) {
+  TForm Form(nullptr);
+  for (const char* Value : {"NaN", "INF", "1e39", "-1e300"}) {
+    std::string Text = std::string("object F: TForm\n  object L: TLayout\n    Width = ") + Value +
+                       "\n  end\nend\n";
+    EXPECT_THROW(ReadComponentText(Text, &Form), EReadError) << Value;
+  }
+  EXPECT_THROW(ReadComponentText("object F: TForm\n  ClientWidth = 3000000000\nend\n", &Form),
+               EReadError);
+  EXPECT_EQ(Form.GetComponentCount(), 0);
+}
