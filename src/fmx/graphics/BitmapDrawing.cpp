@@ -177,6 +177,8 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
   // draws the bitmap mirrored.
   const double X0 = DL * FMatrix.M11 + FMatrix.M31, X1 = DR * FMatrix.M11 + FMatrix.M31;
   const double Y0 = DT * FMatrix.M22 + FMatrix.M32, Y1 = DB * FMatrix.M22 + FMatrix.M32;
+  if (!std::isfinite(X0) || !std::isfinite(X1) || !std::isfinite(Y0) || !std::isfinite(Y1))
+    throw ECanvasError(u"Canvas cannot stretch a bitmap over an infinite rectangle");
   const TRect Clip = DrawableClip();
   const TRect Area{PixelFrom(std::min(X0, X1), Clip.Left, Clip.Right),
                    PixelFrom(std::min(Y0, Y1), Clip.Top, Clip.Bottom),

@@ -73,10 +73,14 @@ TRectF TCanvas::ToDevice(const TRectF& Rect) const {
     throw ECanvasError(u"Canvas draws axis-aligned shapes only: the matrix rotates or skews");
   if (IsNaN(Rect))
     throw ECanvasError(u"Canvas coordinates are not a number");
-  TRectF Device = FMatrix.Transform(Rect);
-  if (IsNaN(Device))
+  // Each axis on its own: an infinite edge times a zero entry is no number.
+  const float X0 = Rect.Left * FMatrix.M11 + FMatrix.M31;
+  const float X1 = Rect.Right * FMatrix.M11 + FMatrix.M31;
+  const float Y0 = Rect.Top * FMatrix.M22 + FMatrix.M32;
+  const float Y1 = Rect.Bottom * FMatrix.M22 + FMatrix.M32;
+  if (IsNaN({X0, Y0, X1, Y1}))
     throw ECanvasError(u"Canvas matrix maps coordinates to no number");
-  return Device;
+  return {std::min(X0, X1), std::min(Y0, Y1), std::max(X0, X1), std::max(Y0, Y1)};
 }
 
 void TCanvas::SetClip(const TRect& DeviceRect) {
