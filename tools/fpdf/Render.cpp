@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "Highlight.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -28,7 +29,32 @@ struct RenderOptions {
   std::string Options = "annotations";
   std::string Background = "#FFFFFFFF";
   std::string Tile;
+  std::string Highlight;
+  bool HighlightGiven = false;
+  bool CaseSensitive = false;
+  bool WholeWord = false;
+  std::string HighlightColor = "#80FFFF00";
 };
+
+// The matches to paint, when --highlight asks for them.
+std::optional<Highlight> ParseHighlight(const RenderOptions& Options) {
+  if (!Options.HighlightGiven)
+    return std::nullopt;
+  if (Options.Highlight.empty())
+    throw std::invalid_argument("the text to highlight is empty");
+  Highlight Wanted;
+  Wanted.Text = Options.Highlight;
+  if (Options.CaseSensitive)
+    Wanted.Options << seCaseSensitive;
+  if (Options.WholeWord)
+    Wanted.Options << seWholeWord;
+  try {
+    Wanted.Color = ParseColor(Options.HighlightColor);
+  } catch (const std::invalid_argument& Error) {
+    throw std::invalid_argument(std::string("--highlight-color: ") + Error.what());
+  }
+  return Wanted;
+}
 
 // Whole pixels for a length, at least one: a page smaller than a pixel still
 // makes a page image.
@@ -82,6 +108,7 @@ void RunRender(const RenderOptions& Options, Console& Console) {
   std::optional<Tile> Window;
   if (!Options.Tile.empty())
     Window = ParseTile(Options.Tile);
+  std::optional<Highlight> Marked = ParseHighlight(Options);
 
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
@@ -106,8 +133,12 @@ void RunRender(const RenderOptions& Options, Console& Console) {
       Pdf->SetPageNumber(Pages[I]);
       Fpdf::Size Image = ImageSize(*Pdf, Options, Wanted, Rotation, Pages[I]);
       std::unique_ptr<Fmx::TBitmap> Bitmap;
-      if (Window) {
+      if (Window)
         CheckTile(*Window, Image, Options.Tile, Pages[I]);
+      if (Marked) {
+        Bitmap =
+            RenderHighlighted(*Pdf, Pages[I], Image, Window, Rotation, Flags, Background, *Marked);
+      } else if (Window) {
         Bitmap = Pdf->RenderTile(Window->X, Window->Y, Window->Width, Window->Height, Image.Width,
                                  Image.Height, Rotation, Flags, Background);
       } else {
@@ -159,7 +190,24 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
       ->capture_default_str();
   Command->add_option("--tile", Options->Tile,
                       "Render only the window X,Y,WIDTH,HEIGHT of the page image");
-  Command->callback([Options, &Console] { RunRender(*Options, Console); });
+  CLI::Option* HighlightOption =
+      Command->add_option("--highlight", Options->Highlight,
+                          "Paint every match of TEXT over the page image, as search finds it");
+  HighlightOption->type_name("TEXT");
+  Command
+      ->add_flag("--case", Options->CaseSensitive, "Highlight: match upper and lower case exactly")
+      ->needs(HighlightOption);
+  Command->add_flag("--whole-word", Options->WholeWord, "Highlight: match whole words only")
+      ->needs(HighlightOption);
+  Command
+      ->add_option("--highlight-color", Options->HighlightColor,
+                   "Colour of the highlight, #AARRGGBB; translucent lets the text show through")
+      ->capture_default_str()
+      ->needs(HighlightOption);
+  Command->callback([Options, HighlightOption, &Console] {
+    Options->HighlightGiven = HighlightOption->count() > 0;
+    RunRender(*Options, Console);
+  });
 }
 
 } // namespace Fpdf
