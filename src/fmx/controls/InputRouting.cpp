@@ -89,13 +89,15 @@ void TCommonCustomForm::MouseDown(TMouseButton Button, TShiftState Shift, float 
     FHasLastPress = false;
     return;
   }
+  // The distance is a square around the first press, as desktops measure it.
   int64_t Now = Application().Now();
   bool Double = FHasLastPress && FLastPressed == Target && FLastPressButton == Button &&
                 Now >= FLastPressTime && Now - FLastPressTime <= DoubleClickTime &&
                 std::fabs(X - FLastPressPoint.X) <= DoubleClickDistance &&
                 std::fabs(Y - FLastPressPoint.Y) <= DoubleClickDistance;
   if (Double) {
-    // A third press starts over.
+    // A third press starts over, and this press's release is no Click (the
+    // double click stands for it).
     Shift << ssDouble;
     FHasLastPress = false;
     FLastPressed = nullptr;
