@@ -1,5 +1,7 @@
 #include <Fmx/Canvas.hpp>
 
+#include "support/Pixels.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,33 +10,19 @@
 #include <vector>
 
 using namespace Fmx;
+using TestSupport::Mask;
+using TestSupport::PixelOf;
+using TestSupport::RowOf;
 
 namespace {
 
 constexpr TPixelFormat Orders[] = {TPixelFormat::RGBA, TPixelFormat::BGRA};
 
-void Fill(TBitmap& Bitmap, TAlphaColor Color) {
-  TBitmapData Data;
-  ASSERT_TRUE(Bitmap.Map(TMapAccess::Write, Data));
-  for (int Y = 0; Y < Data.Height; ++Y)
-    for (int X = 0; X < Data.Width; ++X)
-      Data.SetPixel(X, Y, Color);
-  Bitmap.Unmap(Data);
-}
-
 TBitmap Make(int Width, int Height, TAlphaColor Color, TPixelFormat Order = TPixelFormat::RGBA) {
   TBitmap Bitmap(Width, Height);
   Bitmap.SetPixelFormat(Order);
-  Fill(Bitmap, Color);
+  Bitmap.Clear(Color);
   return Bitmap;
-}
-
-TAlphaColor PixelOf(TBitmap& Bitmap, int X, int Y) {
-  TBitmapData Data;
-  EXPECT_TRUE(Bitmap.Map(TMapAccess::Read, Data));
-  TAlphaColor Color = Data.GetPixel(X, Y);
-  Bitmap.Unmap(Data);
-  return Color;
 }
 
 void SetPixels(TBitmap& Bitmap, int Y, const std::vector<TAlphaColor>& Row) {
@@ -43,25 +31,6 @@ void SetPixels(TBitmap& Bitmap, int Y, const std::vector<TAlphaColor>& Row) {
   for (size_t X = 0; X < Row.size(); ++X)
     Data.SetPixel(static_cast<int>(X), Y, Row[X]);
   Bitmap.Unmap(Data);
-}
-
-std::vector<TAlphaColor> RowOf(TBitmap& Bitmap, int Y) {
-  std::vector<TAlphaColor> Row;
-  for (int X = 0; X < Bitmap.GetWidth(); ++X)
-    Row.push_back(PixelOf(Bitmap, X, Y));
-  return Row;
-}
-
-// '#' where a pixel differs from Background, row by row.
-std::vector<std::string> Mask(TBitmap& Bitmap, TAlphaColor Background) {
-  std::vector<std::string> Rows;
-  for (int Y = 0; Y < Bitmap.GetHeight(); ++Y) {
-    std::string Row;
-    for (int X = 0; X < Bitmap.GetWidth(); ++X)
-      Row += PixelOf(Bitmap, X, Y) == Background ? '.' : '#';
-    Rows.push_back(Row);
-  }
-  return Rows;
 }
 
 using TRows = std::vector<std::string>;

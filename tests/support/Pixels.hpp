@@ -1,0 +1,40 @@
+// Reading a framework bitmap's pixels in tests, whatever its byte order.
+#pragma once
+
+#include <Fmx/Graphics.hpp>
+
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+// The pixel as 0xAARRGGBB; transparent 0 for an empty bitmap.
+inline Fmx::TAlphaColor PixelOf(Fmx::TBitmap& Bitmap, int X, int Y) {
+  Fmx::TBitmapData Data;
+  if (!Bitmap.Map(Fmx::TMapAccess::Read, Data))
+    return 0;
+  const Fmx::TAlphaColor Color = Data.GetPixel(X, Y);
+  Bitmap.Unmap(Data);
+  return Color;
+}
+
+inline std::vector<Fmx::TAlphaColor> RowOf(Fmx::TBitmap& Bitmap, int Y) {
+  std::vector<Fmx::TAlphaColor> Row;
+  for (int X = 0; X < Bitmap.GetWidth(); ++X)
+    Row.push_back(PixelOf(Bitmap, X, Y));
+  return Row;
+}
+
+// One string a row: '#' where a pixel differs from Background, else '.'.
+inline std::vector<std::string> Mask(Fmx::TBitmap& Bitmap, Fmx::TAlphaColor Background) {
+  std::vector<std::string> Rows;
+  for (int Y = 0; Y < Bitmap.GetHeight(); ++Y) {
+    std::string Row;
+    for (int X = 0; X < Bitmap.GetWidth(); ++X)
+      Row += PixelOf(Bitmap, X, Y) == Background ? '.' : '#';
+    Rows.push_back(Row);
+  }
+  return Rows;
+}
+
+} // namespace TestSupport
