@@ -96,30 +96,31 @@ struct TAxis {
   }
 };
 
-struct TPremultiplied {
-  uint32_t R, G, B, A;
-};
-
-TPremultiplied Premultiply(const uint8_t* Pixel, TChannelOrder Order) {
-  const uint32_t A = Pixel[3];
-  return {MulDiv255(Pixel[Order.R], A), MulDiv255(Pixel[1], A), MulDiv255(Pixel[Order.B], A), A};
-}
-
-// Bilinear mix of four pixels, weights out of 256 on each axis, back to
-// straight alpha.
-TRgba Mix(const TPremultiplied& P00, const TPremultiplied& P10, const TPremultiplied& P01,
-          const TPremultiplied& P11, uint32_t WX, uint32_t WY) {
-  const auto Channel = [&](uint32_t TPremultiplied::*C) {
-    const uint32_t Top = P00.*C * (256 - WX) + P10.*C * WX;
-    const uint32_t Bottom = P01.*C * (256 - WX) + P11.*C * WX;
+// Bilinear mix of the four pixels around a sample, weights out of 256 on
+// each axis. Colours mix weighted by alpha, so that a transparent neighbour
+// lends none of its colour; the result is straight alpha again.
+TRgba Mix(const uint8_t* P00, const uint8_t* P10, const uint8_t* P01, const uint8_t* P11,
+          TChannelOrder Order, uint32_t WX, uint32_t WY) {
+  const auto Lerp = [WX, WY](uint32_t C00, uint32_t C10, uint32_t C01, uint32_t C11) {
+    const uint32_t Top = C00 * (256 - WX) + C10 * WX;
+    const uint32_t Bottom = C01 * (256 - WX) + C11 * WX;
     return (Top * (256 - WY) + Bottom * WY + 32768) >> 16;
   };
-  const uint32_t A = Channel(&TPremultiplied::A);
+  if ((P00[3] & P10[3] & P01[3] & P11[3]) == 255) {
+    // All opaque, the common case: straight and premultiplied agree.
+    const auto Channel = [&](int At) { return Lerp(P00[At], P10[At], P01[At], P11[At]); };
+    return {Channel(Order.R), Channel(1), Channel(Order.B), 255};
+  }
+  const auto Premultiplied = [&](int At) {
+    return Lerp(MulDiv255(P00[At], P00[3]), MulDiv255(P10[At], P10[3]), MulDiv255(P01[At], P01[3]),
+                MulDiv255(P11[At], P11[3]));
+  };
+  const uint32_t A = Lerp(P00[3], P10[3], P01[3], P11[3]);
   if (A == 0)
     return {};
   const auto Straight = [A](uint32_t Value) { return std::min(255u, (Value * 255 + A / 2) / A); };
-  return {Straight(Channel(&TPremultiplied::R)), Straight(Channel(&TPremultiplied::G)),
-          Straight(Channel(&TPremultiplied::B)), A};
+  return {Straight(Premultiplied(Order.R)), Straight(Premultiplied(1)),
+          Straight(Premultiplied(Order.B)), A};
 }
 
 } // namespace
@@ -270,10 +271,8 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
     uint8_t* To = static_cast<uint8_t*>(FData.GetScanline(Y)) + Area.Left * 4;
     for (int X = 0; X < Count; ++X, To += 4) {
       const TColumn& Column = Columns[X];
-      TRgba Color = Mix(Premultiply(Upper + Column.A, SourceOrder),
-                        Premultiply(Upper + Column.B, SourceOrder),
-                        Premultiply(Lower + Column.A, SourceOrder),
-                        Premultiply(Lower + Column.B, SourceOrder), Column.Weight, WeightY);
+      TRgba Color = Mix(Upper + Column.A, Upper + Column.B, Lower + Column.A, Lower + Column.B,
+                        SourceOrder, Column.Weight, WeightY);
       Color.A = MulDiv255(Color.A, OpacityValue);
       BlendOver(To, TargetOrder, Color);
     }
