@@ -4,6 +4,7 @@
 
 #include <Fmx/StoredForms.hpp>
 
+#include "document/PageQueries.hpp"
 #include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
 #include "engine/Shared.hpp"
@@ -262,9 +263,13 @@ void TFPdf::ReloadPage() {
     FOnPageChange(this);
 }
 
+void Detail::GeneratePageContent(FPDF_PAGE Page) {
+  Check(FPDFPage_GenerateContent(Page) != 0, u"Cannot create page content");
+}
+
 void TFPdf::UpdatePage() {
   CheckPageActive();
-  Check(FPDFPage_GenerateContent(FPage) != 0, u"Cannot create page content");
+  Detail::GeneratePageContent(FPage);
 }
 
 // The form-fill environment arrives in a later change; until then opening

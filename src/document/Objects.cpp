@@ -2,6 +2,7 @@
 // framework bitmaps.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
 
@@ -87,6 +88,47 @@ std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object) {
   return Bitmap;
 }
 
+namespace Detail {
+
+int32_t CountImages(FPDF_PAGE Page) {
+  const int Count = FPDFPage_CountObjects(Page);
+  int32_t Images = 0;
+  for (int Index = 0; Index < Count; ++Index)
+    if (FPDFPageObj_GetType(FPDFPage_GetObject(Page, Index)) == FPDF_PAGEOBJ_IMAGE)
+      ++Images;
+  return Images;
+}
+
+int32_t ImageObjectIndex(FPDF_PAGE Page, int32_t ImageIndex) {
+  if (ImageIndex < 0)
+    return -1;
+  const int Count = FPDFPage_CountObjects(Page);
+  for (int Index = 0; Index < Count; ++Index) {
+    if (FPDFPageObj_GetType(FPDFPage_GetObject(Page, Index)) != FPDF_PAGEOBJ_IMAGE)
+      continue;
+    if (ImageIndex == 0)
+      return Index;
+    --ImageIndex;
+  }
+  return -1;
+}
+
+TPdfRectangle ObjectBounds(FPDF_PAGEOBJECT Object) {
+  float Left = 0, Bottom = 0, Right = 0, Top = 0;
+  if (!FPDFPageObj_GetBounds(Object, &Left, &Bottom, &Right, &Top))
+    RaiseError(u"Cannot retrieve data");
+  return {Left, Top, Right, Bottom};
+}
+
+std::unique_ptr<Fmx::TBitmap> ObjectBitmap(FPDF_PAGEOBJECT Object) {
+  TBitmapObject Source(FPDFImageObj_GetBitmap(Object));
+  if (!Source)
+    return nullptr;
+  return ToBitmap(Source.get());
+}
+
+} // namespace Detail
+
 int32_t TFPdf::GetObjectCount() {
   CheckPageActive();
   return FPDFPage_CountObjects(FPage);
@@ -103,11 +145,7 @@ TObjectType TFPdf::GetObjectType(int32_t Index) {
 }
 
 TPdfRectangle TFPdf::GetObjectBounds(int32_t Index) {
-  FPDF_PAGEOBJECT Object = GetObjectHandle(Index);
-  float Left = 0, Bottom = 0, Right = 0, Top = 0;
-  if (!FPDFPageObj_GetBounds(Object, &Left, &Bottom, &Right, &Top))
-    Detail::RaiseError(u"Cannot retrieve data");
-  return {Left, Top, Right, Bottom};
+  return Detail::ObjectBounds(GetObjectHandle(Index));
 }
 
 bool TFPdf::GetObjectTransparent(int32_t Index) {
@@ -115,37 +153,19 @@ bool TFPdf::GetObjectTransparent(int32_t Index) {
 }
 
 std::unique_ptr<Fmx::TBitmap> TFPdf::GetObjectBitmap(int32_t Index) {
-  Detail::TBitmapObject Source(FPDFImageObj_GetBitmap(GetObjectHandle(Index)));
-  if (!Source)
-    return nullptr;
-  return ToBitmap(Source.get());
+  return Detail::ObjectBitmap(GetObjectHandle(Index));
 }
 
 int32_t TFPdf::GetImageCount() {
   CheckPageActive();
-  const int Count = FPDFPage_CountObjects(FPage);
-  int32_t Images = 0;
-  for (int Index = 0; Index < Count; ++Index)
-    if (FPDFPageObj_GetType(FPDFPage_GetObject(FPage, Index)) == FPDF_PAGEOBJ_IMAGE)
-      ++Images;
-  return Images;
+  return Detail::CountImages(FPage);
 }
 
 int32_t TFPdf::GetBitmapCount() { return GetImageCount(); }
 
 int32_t TFPdf::ImageIndexToObjectIndex(int32_t ImageIndex) {
   CheckPageActive();
-  if (ImageIndex < 0)
-    return -1;
-  const int Count = FPDFPage_CountObjects(FPage);
-  for (int Index = 0; Index < Count; ++Index) {
-    if (FPDFPageObj_GetType(FPDFPage_GetObject(FPage, Index)) != FPDF_PAGEOBJ_IMAGE)
-      continue;
-    if (ImageIndex == 0)
-      return Index;
-    --ImageIndex;
-  }
-  return -1;
+  return Detail::ImageObjectIndex(FPage, ImageIndex);
 }
 
 TPdfImage TFPdf::GetImage(int32_t ImageIndex) {

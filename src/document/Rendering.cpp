@@ -2,6 +2,7 @@
 // into framework ones, and the page geometry that rendering needs.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
 #include "engine/PixelRows.hpp"
@@ -206,12 +207,23 @@ bool TFPdf::PageToDevice(double PageX, double PageY, int32_t X, int32_t Y, int32
                            &DeviceY) != 0;
 }
 
+TPdfRectangle Detail::PageBounds(FPDF_PAGE Page) {
+  FS_RECTF Rect{};
+  if (!FPDF_GetPageBoundingBox(Page, &Rect))
+    RaiseError(u"Cannot retrieve page bounds");
+  return {Rect.left, Rect.top, Rect.right, Rect.bottom};
+}
+
+std::unique_ptr<Fmx::TBitmap> Detail::Thumbnail(FPDF_PAGE Page) {
+  TBitmapObject Thumbnail(FPDFPage_GetThumbnailAsBitmap(Page));
+  if (!Thumbnail)
+    return nullptr;
+  return ToBitmap(Thumbnail.get());
+}
+
 TPdfRectangle TFPdf::GetPageBounds() {
   CheckPageActive();
-  FS_RECTF Rect{};
-  if (!FPDF_GetPageBoundingBox(FPage, &Rect))
-    Detail::RaiseError(u"Cannot retrieve page bounds");
-  return {Rect.left, Rect.top, Rect.right, Rect.bottom};
+  return Detail::PageBounds(FPage);
 }
 
 double TFPdf::GetPageWidth() {
@@ -237,10 +249,7 @@ void TFPdf::SetPageRotation(TRotation Value) {
 
 std::unique_ptr<Fmx::TBitmap> TFPdf::GetThumbnail() {
   CheckPageActive();
-  Detail::TBitmapObject Thumbnail(FPDFPage_GetThumbnailAsBitmap(FPage));
-  if (!Thumbnail)
-    return nullptr;
-  return ToBitmap(Thumbnail.get());
+  return Detail::Thumbnail(FPage);
 }
 
 bool TFPdf::GetTransparent() {

@@ -1,11 +1,13 @@
 // The text page of the current page, its characters and the search on it.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
 #include "engine/Shared.hpp"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Velmont::FireMonkey::PDFium {
 
@@ -26,6 +28,49 @@ Fmx::UnicodeString GetText(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t C
   Result.resize(Written > 1 ? static_cast<size_t>(Written - 1) : 0);
   return Result;
 }
+
+namespace Detail {
+
+Fmx::UnicodeString BoundedText(FPDF_TEXTPAGE TextPage, double Left, double Top, double Right,
+                               double Bottom) {
+  Fmx::UnicodeString Result;
+  const int Length = FPDFText_GetBoundedText(TextPage, Left, Top, Right, Bottom, nullptr, 0);
+  if (Length >= 1) {
+    Result.resize(static_cast<size_t>(Length));
+    FPDFText_GetBoundedText(TextPage, Left, Top, Right, Bottom,
+                            reinterpret_cast<unsigned short*>(Result.data()), Length);
+  }
+  return Result;
+}
+
+int32_t CountTextRects(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t Count) {
+  if (StartIndex > 0)
+    Count = std::min(Count, std::numeric_limits<int32_t>::max() - StartIndex);
+  return FPDFText_CountRects(TextPage, StartIndex, Count);
+}
+
+TPdfRectangle TextRectangle(FPDF_TEXTPAGE TextPage, int32_t Index) {
+  TPdfRectangle Result;
+  if (!FPDFText_GetRect(TextPage, Index, &Result.Left, &Result.Top, &Result.Right, &Result.Bottom))
+    RaiseError(u"Cannot retrieve rectangle");
+  return Result;
+}
+
+TPdfRectangle CharacterBox(FPDF_TEXTPAGE TextPage, int32_t Index) {
+  TPdfRectangle Result;
+  if (!FPDFText_GetCharBox(TextPage, Index, &Result.Left, &Result.Right, &Result.Bottom,
+                           &Result.Top))
+    RaiseError(u"Cannot retrieve character rectangle");
+  return Result;
+}
+
+int32_t SearchStep(FPDF_SCHHANDLE Find, bool Empty, bool Forward) {
+  if (Empty || !(Forward ? FPDFText_FindNext(Find) : FPDFText_FindPrev(Find)))
+    return -1;
+  return FPDFText_GetSchResultIndex(Find);
+}
+
+} // namespace Detail
 
 void TFPdf::LoadTextPage() {
   CheckPageActive();
@@ -86,11 +131,7 @@ TPdfPoint TFPdf::GetCharacterOrigin(int32_t Index) {
 
 TPdfRectangle TFPdf::GetCharacterRectangle(int32_t Index) {
   LoadTextPage();
-  TPdfRectangle Result;
-  if (!FPDFText_GetCharBox(FTextPage, Index, &Result.Left, &Result.Right, &Result.Bottom,
-                           &Result.Top))
-    Detail::RaiseError(u"Cannot retrieve character rectangle");
-  return Result;
+  return Detail::CharacterBox(FTextPage, Index);
 }
 
 double TFPdf::GetFontSize(int32_t Index) {
@@ -104,15 +145,8 @@ Fmx::UnicodeString TFPdf::Text(int32_t StartIndex, int32_t Count) {
 }
 
 Fmx::UnicodeString TFPdf::TextInRectangle(double Left, double Top, double Right, double Bottom) {
-  Fmx::UnicodeString Result;
   LoadTextPage();
-  const int Length = FPDFText_GetBoundedText(FTextPage, Left, Top, Right, Bottom, nullptr, 0);
-  if (Length >= 1) {
-    Result.resize(static_cast<size_t>(Length));
-    FPDFText_GetBoundedText(FTextPage, Left, Top, Right, Bottom,
-                            reinterpret_cast<unsigned short*>(Result.data()), Length);
-  }
-  return Result;
+  return Detail::BoundedText(FTextPage, Left, Top, Right, Bottom);
 }
 
 Fmx::UnicodeString TFPdf::TextInRectangle(const TPdfRectangle& Rect) {
@@ -121,15 +155,12 @@ Fmx::UnicodeString TFPdf::TextInRectangle(const TPdfRectangle& Rect) {
 
 int32_t TFPdf::RectangleCount(int32_t StartIndex, int32_t Count) {
   LoadTextPage();
-  return FPDFText_CountRects(FTextPage, StartIndex, Count);
+  return Detail::CountTextRects(FTextPage, StartIndex, Count);
 }
 
 TPdfRectangle TFPdf::GetRectangle(int32_t Index) {
   LoadTextPage();
-  TPdfRectangle Result;
-  if (!FPDFText_GetRect(FTextPage, Index, &Result.Left, &Result.Top, &Result.Right, &Result.Bottom))
-    Detail::RaiseError(u"Cannot retrieve rectangle");
-  return Result;
+  return Detail::TextRectangle(FTextPage, Index);
 }
 
 int32_t TFPdf::CharacterIndexAtPos(double X, double Y, double XTolerance, double YTolerance) {
@@ -143,19 +174,14 @@ int32_t TFPdf::FindFirst(const Fmx::UnicodeString& Text, TSearchOptions Options,
   return Forward ? FindNext() : FindPrevious();
 }
 
-// An empty text matches nothing; the engine would loop forever looking for it.
 int32_t TFPdf::FindNext() {
   CheckFindActive();
-  if (FFindEmpty || !FPDFText_FindNext(FFind))
-    return -1;
-  return FPDFText_GetSchResultIndex(FFind);
+  return Detail::SearchStep(FFind, FFindEmpty, true);
 }
 
 int32_t TFPdf::FindPrevious() {
   CheckFindActive();
-  if (FFindEmpty || !FPDFText_FindPrev(FFind))
-    return -1;
-  return FPDFText_GetSchResultIndex(FFind);
+  return Detail::SearchStep(FFind, FFindEmpty, false);
 }
 
 } // namespace Velmont::FireMonkey::PDFium

@@ -213,6 +213,15 @@ TEST_F(TextPage, RectanglesCoverEveryCharacterOfTheText) {
   EXPECT_EQ(PdfErrorOf([&] { Pdf.GetRectangle(Rectangles); }), u"Cannot retrieve rectangle");
 }
 
+TEST_F(TextPage, ACountReachingPastTheLargestIndexMeansToTheEnd) {
+  OpenTextPages();
+  // The engine sums start and count in 32 bits and aborts when that overflows.
+  const int32_t ToTheEnd = Pdf.RectangleCount(3, -1);
+  EXPECT_EQ(Pdf.RectangleCount(3, MaxInt), ToTheEnd);
+  EXPECT_EQ(Pdf.RectangleCount(MaxInt, MaxInt), 0);
+  EXPECT_EQ(Pdf.RectangleCount(-5, MaxInt), -1);
+}
+
 TEST_F(TextPage, TextInRectangleReadsWhatTheAreaHolds) {
   OpenTextPages();
   // "reddish": characters 31 to 37.
