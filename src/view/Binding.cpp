@@ -209,6 +209,8 @@ void TFPdfView::UnloadPage() {
     FPDF_ClosePage(FPage);
     FPage = nullptr;
   }
+  // Its handles belong to the page just closed.
+  FLinkAnnotations.clear();
 }
 
 void TFPdfView::LoadTextPage() {
@@ -222,6 +224,7 @@ void TFPdfView::UnloadTextPage() {
     FPDFText_ClosePage(FTextPage);
     FTextPage = nullptr;
   }
+  FWebLinks.clear();
 }
 
 void TFPdfView::ReloadFind(const Fmx::UnicodeString& Text, TSearchOptions Options,

@@ -1,6 +1,6 @@
-// TFPdfView: a control that shows one page of the document of a bound TFPdf.
-// This header holds its binding to the document component and its page life;
-// painting, mapping and input join it as the control layer grows.
+// TFPdfView: a control that shows one page of the document of a bound TFPdf,
+// stretched over its bounds at the screen's scale, maps its positions to page
+// points and back, and answers the page queries of TFPdf for its own page.
 #pragma once
 
 #include <Velmont/FireMonkey/PDFium/Api.hpp>
@@ -8,12 +8,20 @@
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 #include <Velmont/FireMonkey/PDFium/Types.hpp>
 
+#include <Fmx/Canvas.hpp>
 #include <Fmx/Controls.hpp>
+#include <Fmx/Graphics.hpp>
+#include <Fmx/Streams.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Velmont::FireMonkey::PDFium {
+
+// Raised after the view has drawn its page, with the canvas it drew on.
+using TPaintEvent = std::function<void(Fmx::TObject* Sender, Fmx::TCanvas* Canvas)>;
 
 class TFPdfView : public Fmx::TControl {
 public:
@@ -59,6 +67,109 @@ public:
 
   const TNotifyEvent& GetOnPageChange() const { return FOnPageChange; }
   void SetOnPageChange(TNotifyEvent Handler) { FOnPageChange = std::move(Handler); }
+  const TPaintEvent& GetOnPaint() const { return FOnPaint; }
+  void SetOnPaint(TPaintEvent Handler) { FOnPaint = std::move(Handler); }
+
+  // Rendering the view's page with the view's Color as background; the
+  // arguments mean what they mean for TFPdf.
+  std::unique_ptr<Fmx::TBitmap> RenderPage(int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                                           TRotation Rotation, TRenderOptions Options);
+  void RenderPage(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                  TRotation Rotation, TRenderOptions Options);
+  std::unique_ptr<Fmx::TBitmap> RenderTile(int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                                           int32_t RenderWidth, int32_t RenderHeight,
+                                           TRotation Rotation, TRenderOptions Options);
+  void RenderTile(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
+                  int32_t RenderWidth, int32_t RenderHeight, TRotation Rotation,
+                  TRenderOptions Options);
+
+  // Device coordinates are the view's local logical units, truncated to
+  // integers; the page lies over (0, 0, trunc(Width), trunc(Height)), turned
+  // by Rotation.
+  bool DeviceToPage(int32_t X, int32_t Y, double& PageX, double& PageY);
+  TPdfRectangle DeviceToPage(const Fmx::TRect& Rect);
+  bool PageToDevice(double PageX, double PageY, int32_t& X, int32_t& Y);
+  Fmx::TRect PageToDevice(const TPdfRectangle& Rect);
+
+  // Text geometry and hit tests, in device coordinates.
+  int32_t CharacterIndexAtPos(int32_t X, int32_t Y, double XTolerance, double YTolerance);
+  Fmx::UnicodeString TextInRectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+  Fmx::UnicodeString TextInRectangle(const Fmx::TRect& Rect);
+  int32_t RectangleCount(int32_t StartIndex, int32_t Count);
+  Fmx::TRect GetRectangle(int32_t Index);
+  Fmx::TRect GetCharacterRectangle(int32_t Index);
+  Fmx::TPoint GetCharacterOrigin(int32_t Index);
+  // Fills the rectangles of the characters from StartIndex to EndIndex (in
+  // either order, both included) on the canvas the view paints on; call it
+  // while the view paints, from OnPaint.
+  void PaintSelection(int32_t StartIndex, int32_t EndIndex, Fmx::TAlphaColor Color);
+
+  // Links of the view's page, in page coordinates, read on first use.
+  const TWebLinks& GetWebLinks();
+  int32_t GetWebLinkCount();
+  TWebLink GetWebLink(int32_t Index);
+  const TLinkAnnotations& GetLinkAnnotations();
+  int32_t GetLinkAnnotationCount();
+  TLinkAnnotation GetLinkAnnotation(int32_t Index);
+  // The lowest index whose rectangle holds the point, or -1.
+  int32_t WebLinkAtPos(int32_t X, int32_t Y);
+  int32_t LinkAnnotationAtPos(int32_t X, int32_t Y);
+  // The form field under the point; the caller closes the handle with
+  // FPDFPage_CloseAnnot. Without a form-fill environment there is none.
+  FPDF_ANNOTATION GetFormFieldAtPos(int32_t X, int32_t Y);
+  bool GetHasFormFieldAt(int32_t X, int32_t Y);
+
+  // Text and search of the view's page.
+  int32_t GetCharacterCount();
+  char16_t GetCharacter(int32_t Index);
+  char16_t GetCharcode(int32_t Index);
+  double GetFontSize(int32_t Index);
+  Fmx::UnicodeString Text(int32_t StartIndex, int32_t Count);
+  int32_t FindFirst(const Fmx::UnicodeString& Text, TSearchOptions Options, int32_t StartIndex,
+                    bool Forward);
+  int32_t FindNext();
+  int32_t FindPrevious();
+
+  // Objects and images of the view's page.
+  int32_t GetObjectCount();
+  FPDF_PAGEOBJECT GetObjectHandle(int32_t Index);
+  TObjectType GetObjectType(int32_t Index);
+  bool GetObjectTransparent(int32_t Index);
+  TPdfRectangle GetObjectBounds(int32_t Index);
+  std::unique_ptr<Fmx::TBitmap> GetObjectBitmap(int32_t Index);
+  int32_t GetImageCount();
+  int32_t GetBitmapCount();
+  TPdfImage GetImage(int32_t Index);
+  std::unique_ptr<Fmx::TBitmap> GetBitmap(int32_t Index);
+
+  // Annotations of the view's page.
+  int32_t GetAnnotationCount();
+  TPdfAnnotation GetAnnotation(int32_t Index);
+  void SetAnnotation(int32_t Index, const TPdfAnnotation& Value);
+  void CreateAnnotation(const TPdfAnnotation& Annotation);
+  void DeleteAnnotation(int32_t Index);
+
+  // The view's page.
+  // The bound component's page count; 0 for an unbound view.
+  int32_t GetPageCount();
+  TPdfRectangle GetPageBounds();
+  double GetPageWidth();
+  double GetPageHeight();
+  Fmx::UnicodeString GetPageLabel();
+  TRotation GetPageRotation();
+  // Turns the page itself and reloads it; Rotation only turns the display.
+  void SetPageRotation(TRotation Value);
+  std::unique_ptr<Fmx::TBitmap> GetThumbnail();
+  bool GetTransparent();
+  // Places a picture with its lower-left corner at the device point (X, Y),
+  // Width device units to the right and Height up the screen.
+  void AddPicture(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y);
+  void AddPicture(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height);
+  bool AddJpegImage(Fmx::TStream& Stream, int32_t X, int32_t Y, int32_t Width, int32_t Height);
+  void UpdatePage();
+
+protected:
+  void Paint() override;
 
 private:
   friend class TFPdf;
@@ -66,12 +177,14 @@ private:
   bool IsDesigning() const { return ComponentState().Contains(Fmx::csDesigning); }
   bool IsLoading() const { return ComponentState().Contains(Fmx::csLoading); }
   void LeavePdf();
+  int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
 
   bool FActive = false;
   Fmx::TAlphaColor FColor = Fmx::TAlphaColors::White;
   FPDF_SCHHANDLE FFind = nullptr;
   // The running search is for an empty text, which the engine never finishes.
   bool FFindEmpty = false;
+  TLinkAnnotations FLinkAnnotations;
   TRenderOptions FOptions;
   FPDF_PAGE FPage = nullptr;
   int32_t FPageNumber = 1;
@@ -79,6 +192,8 @@ private:
   TRotation FRotation = ro0;
   float FScale = 1.0f;
   FPDF_TEXTPAGE FTextPage = nullptr;
+  TWebLinks FWebLinks;
+  TPaintEvent FOnPaint;
   TNotifyEvent FOnPageChange;
 };
 
