@@ -226,12 +226,17 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
     return;
   }
 
-  const int SourceLeft = static_cast<int>(std::floor(SL + 1e-6));
-  const int SourceTop = static_cast<int>(std::floor(ST + 1e-6));
-  const int SourceRight = static_cast<int>(std::ceil(SR - 1e-6)) - 1;
-  const int SourceBottom = static_cast<int>(std::ceil(SB - 1e-6)) - 1;
-  const TAxis AxisX{X0, SL, (SR - SL) / (X1 - X0), SourceLeft, std::max(SourceLeft, SourceRight)};
-  const TAxis AxisY{Y0, ST, (SB - ST) / (Y1 - Y0), SourceTop, std::max(SourceTop, SourceBottom)};
+  // The source pixels the samples may read: those Source touches, ignoring
+  // slivers of a millionth, and always at least one inside the bitmap.
+  const auto Span = [](double From, double To, int Size, int& First, int& Last) {
+    First = static_cast<int>(std::clamp(std::floor(From + 1e-6), 0.0, Size - 1.0));
+    Last = std::max(First, static_cast<int>(std::clamp(std::ceil(To - 1e-6) - 1, 0.0, Size - 1.0)));
+  };
+  int SourceLeft, SourceRight, SourceTop, SourceBottom;
+  Span(SL, SR, Bitmap.GetWidth(), SourceLeft, SourceRight);
+  Span(ST, SB, Bitmap.GetHeight(), SourceTop, SourceBottom);
+  const TAxis AxisX{X0, SL, (SR - SL) / (X1 - X0), SourceLeft, SourceRight};
+  const TAxis AxisY{Y0, ST, (SB - ST) / (Y1 - Y0), SourceTop, SourceBottom};
   const int Count = Area.Width();
 
   if (HighSpeed) {

@@ -239,6 +239,22 @@ TEST(FmxCanvas, DrawBitmapOneToOneSnapsClipsAndScales) {
   EXPECT_EQ(RowOf(Partial, 0), (std::vector<TAlphaColor>{0xFF000002, 0xFF000003, 0, 0}));
 }
 
+TEST(FmxCanvas, DrawBitmapReadsOnlyInsideTheSource) {
+  // A sliver at the right edge: its pixel is the last of the row, never the
+  // one after it (the first of the next row).
+  TBitmap Source = Make(2, 2, 0);
+  SetPixels(Source, 0, {0xFF000001, 0xFF000002});
+  SetPixels(Source, 1, {0xFF000003, 0xFF000004});
+  for (bool HighSpeed : {true, false}) {
+    TBitmap Target = Make(2, 1, 0);
+    {
+      TScene Canvas(Target);
+      Canvas->DrawBitmap(Source, {std::nextafter(2.0f, 0.0f), 0, 2, 1}, {0, 0, 2, 1}, 1, HighSpeed);
+    }
+    EXPECT_EQ(RowOf(Target, 0), (std::vector<TAlphaColor>{0xFF000002, 0xFF000002})) << HighSpeed;
+  }
+}
+
 TEST(FmxCanvas, DrawBitmapOntoItselfReadsTheOldPixels) {
   TBitmap Bitmap = Make(4, 1, 0);
   SetPixels(Bitmap, 0, {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004});
