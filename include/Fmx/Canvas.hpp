@@ -110,7 +110,11 @@ public:
   // are copied one to one, row by row.
   void DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRectF& Destination,
                   float Opacity, bool HighSpeed = false);
-  // A one-pixel dashed outline of Rect in Color, its alpha times Opacity.
+  // A dashed outline of Rect in Color, its alpha times Opacity: one device
+  // pixel wide, three pixels on and one off, clockwise from the top-left
+  // corner. Each edge takes the pixel row or column its line is centred on,
+  // the one nearest inside when it falls between two (pass a rectangle
+  // shrunk by half a pixel to outline a control's own pixels).
   void DrawDashRect(const TRectF& Rect, float XRadius, float YRadius, TCorners Corners,
                     float Opacity, TAlphaColor Color);
 
