@@ -65,11 +65,14 @@ void SwapRow(uint8_t* Target, const uint8_t* Source, int Count) {
   }
 }
 
-void BlendRow(uint8_t* Target, TChannelOrder TargetOrder, const uint8_t* Source,
-              TChannelOrder SourceOrder, int Count, uint32_t Opacity) {
+// Works in the target's byte order: channels are blended byte by byte, so
+// only whether the source's red and blue change places matters.
+template <bool Swap>
+void BlendRow(uint8_t* Target, const uint8_t* Source, int Count, uint32_t Opacity) {
+  constexpr TChannelOrder Bytes{0, 2};
   for (int X = 0; X < Count; ++X, Source += 4, Target += 4) {
-    const uint32_t A = Opacity == 255 ? Source[3] : MulDiv255(Source[3], Opacity);
-    BlendOver(Target, TargetOrder, {Source[SourceOrder.R], Source[1], Source[SourceOrder.B], A});
+    const uint32_t A = MulDiv255(Source[3], Opacity);
+    BlendOver(Target, Bytes, {Source[Swap ? 2 : 0], Source[1], Source[Swap ? 0 : 2], A});
   }
 }
 
@@ -220,7 +223,10 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
         else
           SwapRow(To, From, Count);
       } else {
-        BlendRow(To, TargetOrder, From, SourceOrder, Count, OpacityValue);
+        if (SameOrder)
+          BlendRow<false>(To, From, Count, OpacityValue);
+        else
+          BlendRow<true>(To, From, Count, OpacityValue);
       }
     }
     return;
