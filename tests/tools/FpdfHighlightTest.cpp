@@ -2,6 +2,7 @@
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
+#include "support/Drawings.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
 #include "support/TextPages.hpp"
@@ -192,6 +193,24 @@ TEST_F(FpdfHighlight, ATileOfAHighlightedPageIsThatWindowOfIt) {
   Whole.Unmap(W);
   Tile.Unmap(T);
   EXPECT_EQ(Differing, 0);
+}
+
+// A page with transparency on a clear background renders translucent pixels;
+// the form under the view must not show through them.
+TEST_F(FpdfHighlight, TranslucentPixelsStayAsRenderWritesThem) {
+  std::string Blended =
+      Dir.Write("blended.pdf", TestSupport::MakeDrawing({TestSupport::DrawnPage{
+                                   200, 100, {{20, 20, 60, 40, 0xFF0000, true}}}}))
+          .string();
+  std::vector<std::string> Arguments = {"render",       Blended,     "--dpi", "72",
+                                        "--background", "#00000000", "-o"};
+  Arguments.push_back(Dir.Path("plain.png").string());
+  ASSERT_EQ(RunFpdf(Arguments).Code, 0);
+  Arguments.back() = Dir.Path("marked.png").string();
+  Arguments.insert(Arguments.end(), {"--highlight", "anything"});
+  ASSERT_EQ(RunFpdf(Arguments).Code, 0);
+  EXPECT_EQ(TestSupport::ReadFile(Dir.Path("marked.png")),
+            TestSupport::ReadFile(Dir.Path("plain.png")));
 }
 
 TEST_F(FpdfHighlight, BadHighlightsAreUsageErrors) {
