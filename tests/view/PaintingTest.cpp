@@ -295,6 +295,14 @@ TEST(ViewPainting, AViewWhollyOutsideWhatItsParentShowsPaintsNothing) {
     EXPECT_TRUE(Recorder.Renders().empty());
     EXPECT_EQ(Paints, 0);
     EXPECT_TRUE(AllOf(*Painted, 0, 0, 300, 200, Navy));
+
+    // Painted on its own the view still shows only what its parent shows:
+    // nothing.
+    Fmx::TBitmap Target(200, 100);
+    Fmx::TCanvas Canvas(Target, 1);
+    On.View->PaintTo(Canvas, {0, 0, 200, 100});
+    EXPECT_TRUE(Recorder.Renders().empty());
+    EXPECT_EQ(Paints, 0);
   }
 }
 
@@ -375,6 +383,15 @@ TEST(ViewPainting, AtDesignTimeADashedFrameAndNoPage) {
       EXPECT_GT(Dashes, 0);
       EXPECT_GT(Gaps, 0);
     }
+
+    // Painted into another canvas, the view leaves the frame out.
+    Fmx::TBitmap Target(200, 100);
+    Fmx::TCanvas Canvas(Target, 1);
+    ASSERT_TRUE(Canvas.BeginScene());
+    Canvas.Clear(White);
+    On.View->PaintTo(Canvas, {0, 0, 200, 100});
+    Canvas.EndScene();
+    EXPECT_TRUE(AllOf(Target, 0, 0, 200, 100, White));
   }
 }
 
