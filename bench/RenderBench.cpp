@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -39,20 +38,19 @@ void EngineRenderPage(benchmark::State& State) {
   FPDF_DOCUMENT Document =
       FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
   FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
+  const int Format = FPDFPage_HasTransparency(Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
   for (auto _ : State) {
-    FPDF_BITMAP Engine = FPDFBitmap_Create(Width, Height, FPDFPage_HasTransparency(Page));
-    FPDFBitmap_FillRect(Engine, 0, 0, Width, Height, ColorToARGB(Background));
-    FPDF_RenderPageBitmap(Engine, Page, 0, 0, Width, Height, 0, FPDF_REVERSE_BYTE_ORDER);
+    // The engine draws straight onto the framework bitmap's pixels.
     auto Bitmap = std::make_unique<Fmx::TBitmap>(Width, Height);
     Fmx::TBitmapData Data;
     if (Bitmap->Map(Fmx::TMapAccess::Write, Data)) {
-      const auto* Row = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(Engine));
-      int Stride = FPDFBitmap_GetStride(Engine);
-      for (int Y = 0; Y < Height; ++Y, Row += Stride)
-        std::memcpy(Data.GetScanline(Y), Row, Width * 4);
+      FPDF_BITMAP Engine =
+          FPDFBitmap_CreateEx(Width, Height, Format, Data.GetScanline(0), Data.Pitch);
+      FPDFBitmap_FillRect(Engine, 0, 0, Width, Height, ColorToARGB(Background));
+      FPDF_RenderPageBitmap(Engine, Page, 0, 0, Width, Height, 0, FPDF_REVERSE_BYTE_ORDER);
+      FPDFBitmap_Destroy(Engine);
       Bitmap->Unmap(Data);
     }
-    FPDFBitmap_Destroy(Engine);
     benchmark::DoNotOptimize(Bitmap.get());
   }
   FPDF_ClosePage(Page);

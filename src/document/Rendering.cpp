@@ -39,41 +39,54 @@ bool FitsEngineRange(int64_t Start, int64_t Size) {
   return Start >= Lowest && Start <= Highest && Start + Size >= Lowest && Start + Size <= Highest;
 }
 
-// One engine bitmap of the tile's size, background filled, page drawn at
-// (StartX, StartY) laid out at SizeX by SizeY, form layer on top.
-Detail::TBitmapObject RenderEngineBitmap(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, int32_t Width,
-                                         int32_t Height, int32_t StartX, int32_t StartY,
-                                         int32_t SizeX, int32_t SizeY, TRotation Rotation,
-                                         TRenderOptions Options, Fmx::TAlphaColor Color) {
-  int Alpha = FPDFPage_HasTransparency(Page) ? 1 : 0;
-  Detail::TBitmapObject Bitmap(FPDFBitmap_Create(Width, Height, Alpha));
-  if (!Bitmap)
-    Detail::RaiseError(u"Cannot create bitmap");
-  FPDFBitmap_FillRect(Bitmap.get(), 0, 0, Width, Height, BackgroundColor(Color, Options));
-  int Flags = EncodeRenderOptions(Options);
-  FPDF_RenderPageBitmap(Bitmap.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
-  if (FormHandle) {
-    bool Printing = Options.Contains(rePrinting);
-    if (Printing)
-      FPDF_RemoveFormFieldHighlight(FormHandle);
-    FPDF_FFLDraw(FormHandle, Bitmap.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
-    if (Printing) {
-      FPDF_SetFormFieldHighlightColor(FormHandle, 0, StartHighlightColor);
-      FPDF_SetFormFieldHighlightAlpha(FormHandle, StartHighlightAlpha);
-    }
-  }
-  return Bitmap;
-}
-
-// Moves the engine's pixels into Bitmap, or into a new one that ToBitmap
-// sizes; the label then says in which order the render wrote them.
-Fmx::TBitmap* DeliverRender(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap, TRenderOptions Options) {
+// Renders into Bitmap, or into a new one that the caller will own: the engine
+// draws straight onto its pixels (no second buffer, no copy), background
+// filled, page at (StartX, StartY) laid out at SizeX by SizeY, form layer on
+// top. The label then says in which order the render wrote them.
+Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page,
+                         int32_t Width, int32_t Height, int32_t StartX, int32_t StartY,
+                         int32_t SizeX, int32_t SizeY, TRotation Rotation, TRenderOptions Options,
+                         Fmx::TAlphaColor Color) {
   std::unique_ptr<Fmx::TBitmap> Created;
   if (!Bitmap) {
     Created = std::make_unique<Fmx::TBitmap>();
     Bitmap = Created.get();
   }
-  ToBitmap(Source, Bitmap);
+  // A size the framework cannot hold is one the engine could not make.
+  try {
+    Bitmap->SetSize(Width, Height);
+  } catch (const Fmx::EBitmapSizeTooBig&) {
+    Detail::RaiseError(u"Cannot create bitmap");
+  }
+  Fmx::TBitmapData Data;
+  if (!Bitmap->Map(Fmx::TMapAccess::Write, Data))
+    Detail::RaiseError(u"Cannot create bitmap");
+  {
+    // Unmap runs however the render ends.
+    struct TUnmap {
+      Fmx::TBitmap* Bitmap;
+      Fmx::TBitmapData& Data;
+      ~TUnmap() { Bitmap->Unmap(Data); }
+    } Unmap{Bitmap, Data};
+    int Format = FPDFPage_HasTransparency(Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
+    Detail::TBitmapObject Engine(
+        FPDFBitmap_CreateEx(Width, Height, Format, Data.GetScanline(0), Data.Pitch));
+    if (!Engine)
+      Detail::RaiseError(u"Cannot create bitmap");
+    FPDFBitmap_FillRect(Engine.get(), 0, 0, Width, Height, BackgroundColor(Color, Options));
+    int Flags = EncodeRenderOptions(Options);
+    FPDF_RenderPageBitmap(Engine.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
+    if (FormHandle) {
+      bool Printing = Options.Contains(rePrinting);
+      if (Printing)
+        FPDF_RemoveFormFieldHighlight(FormHandle);
+      FPDF_FFLDraw(FormHandle, Engine.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
+      if (Printing) {
+        FPDF_SetFormFieldHighlightColor(FormHandle, 0, StartHighlightColor);
+        FPDF_SetFormFieldHighlightAlpha(FormHandle, StartHighlightAlpha);
+      }
+    }
+  }
   Bitmap->SetPixelFormat(RenderedFormat(Options));
   return Created ? Created.release() : Bitmap;
 }
@@ -102,9 +115,8 @@ Fmx::TBitmap* RenderPage(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_
     return nullptr;
   if (!FitsEngineRange(X, Width) || !FitsEngineRange(Y, Height))
     Detail::RaiseError(u"Incorrect position");
-  Detail::TBitmapObject Rendered = RenderEngineBitmap(FormHandle, Page, Width, Height, X, Y, Width,
-                                                      Height, Rotation, Options, Color);
-  return DeliverRender(Rendered.get(), Bitmap, Options);
+  return RenderInto(Bitmap, FormHandle, Page, Width, Height, X, Y, Width, Height, Rotation, Options,
+                    Color);
 }
 
 Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
@@ -119,10 +131,9 @@ Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_
   const int64_t StartY = -int64_t{Y};
   if (!FitsEngineRange(StartX, RenderWidth) || !FitsEngineRange(StartY, RenderHeight))
     Detail::RaiseError(u"Incorrect tile");
-  Detail::TBitmapObject Rendered = RenderEngineBitmap(
-      FormHandle, Page, Width, Height, static_cast<int32_t>(StartX), static_cast<int32_t>(StartY),
-      RenderWidth, RenderHeight, Rotation, Options, Color);
-  return DeliverRender(Rendered.get(), Bitmap, Options);
+  return RenderInto(Bitmap, FormHandle, Page, Width, Height, static_cast<int32_t>(StartX),
+                    static_cast<int32_t>(StartY), RenderWidth, RenderHeight, Rotation, Options,
+                    Color);
 }
 
 void ToBitmap(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap) {
