@@ -162,18 +162,22 @@ TPdfAnnotation TFPdf::GetAnnotation(int32_t Index) {
   return PDFium::GetAnnotation(FPage, Index);
 }
 
+// An edit may add, move or remove a link: the cached links are read again.
 void TFPdf::SetAnnotation(int32_t Index, const TPdfAnnotation& Value) {
   CheckPageActive();
+  FLinkAnnotations.clear();
   PDFium::SetAnnotation(FPage, Index, Value);
 }
 
 void TFPdf::CreateAnnotation(const TPdfAnnotation& Data) {
   CheckPageActive();
+  FLinkAnnotations.clear();
   PDFium::CreateAnnotation(FPage, Data);
 }
 
 void TFPdf::DeleteAnnotation(int32_t Index) {
   CheckPageActive();
+  FLinkAnnotations.clear();
   PDFium::DeleteAnnotation(FPage, Index);
 }
 

@@ -146,18 +146,22 @@ TPdfAnnotation TFPdfView::GetAnnotation(int32_t Index) {
   return PDFium::GetAnnotation(FPage, Index);
 }
 
+// An edit may add, move or remove a link: the cached links are read again.
 void TFPdfView::SetAnnotation(int32_t Index, const TPdfAnnotation& Value) {
   CheckActive();
+  FLinkAnnotations.clear();
   PDFium::SetAnnotation(FPage, Index, Value);
 }
 
 void TFPdfView::CreateAnnotation(const TPdfAnnotation& Annotation) {
   CheckActive();
+  FLinkAnnotations.clear();
   PDFium::CreateAnnotation(FPage, Annotation);
 }
 
 void TFPdfView::DeleteAnnotation(int32_t Index) {
   CheckActive();
+  FLinkAnnotations.clear();
   PDFium::DeleteAnnotation(FPage, Index);
 }
 

@@ -209,6 +209,13 @@ TEST_F(Navigation, TheCachesLiveAsLongAsTheirPage) {
   EXPECT_EQ(Pdf.GetLinkAnnotationCount(), 4);
   EXPECT_EQ(Pdf.GetWebLinkCount(), 2);
 
+  // Editing the annotations drops the cached links of the page.
+  ASSERT_EQ(Pdf.GetAnnotation(0).Subtype, anLink);
+  Pdf.DeleteAnnotation(0);
+  EXPECT_EQ(Pdf.GetLinkAnnotationCount(), 3);
+  Pdf.CreateAnnotation(Pdf.GetAnnotation(0));
+  EXPECT_EQ(Pdf.GetLinkAnnotationCount(), 4);
+
   Pdf.SetPageNumber(0);
   EXPECT_EQ(PdfErrorOf([&] { Pdf.GetLinkAnnotationCount(); }),
             u"Cannot perform this operation on an inactive page");

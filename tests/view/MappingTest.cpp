@@ -299,6 +299,14 @@ TEST_F(Mapping, TheLinkCachesBelongToTheirPage) {
   View->CreateAnnotation(Link);
   EXPECT_EQ(View->LinkAnnotationAtPos(150, 142), 0);
   EXPECT_EQ(View->GetLinkAnnotation(0).Rectangle, (TPdfRectangle{100, 700, 200, 600}));
+
+  // Editing the annotations drops the cached links of the page.
+  View->SetPageNumber(1);
+  ASSERT_EQ(View->GetLinkAnnotationCount(), 4);
+  ASSERT_EQ(View->GetAnnotation(0).Subtype, anLink);
+  View->DeleteAnnotation(0);
+  EXPECT_EQ(View->GetLinkAnnotationCount(), 3);
+  EXPECT_EQ(View->LinkAnnotationAtPos(172, 277), -1);
 }
 
 TEST_F(Mapping, LinkIndexesOutsideTheirRange) {
