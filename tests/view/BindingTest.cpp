@@ -6,6 +6,7 @@
 #include "support/EngineErrorOverride.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
+#include "support/ScreenScale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,6 @@ protected:
   TFPdfView* View = new TFPdfView(&Form);
 };
 
-class ScreenService : public Fmx::IFMXScreenService {
-public:
-  float GetScreenScale() override { return 2.0f; }
-};
-
 } // namespace
 
 TEST_F(Binding, AFreshViewHasItsDefaults) {
@@ -50,11 +46,12 @@ TEST_F(Binding, AFreshViewHasItsDefaults) {
   EXPECT_FLOAT_EQ(View->GetScreenScale(), 1.0f);
   EXPECT_TRUE(View->GetCanFocus());
 
-  auto Screen = std::make_shared<ScreenService>();
-  Fmx::TPlatformServices::Current().AddPlatformService<Fmx::IFMXScreenService>(Screen);
-  TFPdfView Scaled(nullptr);
-  Fmx::TPlatformServices::Current().RemovePlatformService<Fmx::IFMXScreenService>();
-  EXPECT_FLOAT_EQ(Scaled.GetScreenScale(), 2.0f);
+  std::unique_ptr<TFPdfView> Scaled;
+  {
+    TestSupport::TScreenScale Screen(2);
+    Scaled = std::make_unique<TFPdfView>(nullptr);
+  }
+  EXPECT_FLOAT_EQ(Scaled->GetScreenScale(), 2.0f);
 }
 
 TEST_F(Binding, ActivatingAnUnboundViewDoesNothing) {

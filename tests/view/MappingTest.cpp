@@ -6,6 +6,7 @@
 #include "support/NavigationPages.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
+#include "support/ScreenScale.hpp"
 #include "support/TextPages.hpp"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,6 @@ protected:
   Fmx::TComponent Owner{nullptr};
   TFPdf* Pdf = new TFPdf(&Owner);
   TFPdfView* View = new TFPdfView(&Owner);
-};
-
-class ScreenService : public Fmx::IFMXScreenService {
-public:
-  float GetScreenScale() override { return 2.0f; }
 };
 
 struct Corner {
@@ -159,10 +155,10 @@ TEST_F(Mapping, RectanglesMapCornerByCornerWithoutNormalising) {
 }
 
 TEST_F(Mapping, TheSizeDecidesTheMappingAndTheScreenScaleNever) {
-  auto Screen = std::make_shared<ScreenService>();
-  Fmx::TPlatformServices::Current().AddPlatformService<Fmx::IFMXScreenService>(Screen);
-  auto* Scaled = new TFPdfView(&Owner);
-  Fmx::TPlatformServices::Current().RemovePlatformService<Fmx::IFMXScreenService>();
+  auto* Scaled = [&] {
+    TestSupport::TScreenScale Screen(2);
+    return new TFPdfView(&Owner);
+  }();
   ASSERT_FLOAT_EQ(Scaled->GetScreenScale(), 2.0f);
   Open(TestSupport::MakeNumberedDocument(1));
   Scaled->SetPdf(Pdf);

@@ -6,6 +6,7 @@
 #include "support/Drawings.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
+#include "support/ScreenScale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,28 +77,7 @@ const std::string& Quarters() {
   return Document;
 }
 
-class ScreenService : public Fmx::IFMXScreenService {
-public:
-  explicit ScreenService(float Scale) : FScale(Scale) {}
-  float GetScreenScale() override { return FScale; }
-
-private:
-  float FScale;
-};
-
-// A screen of the given scale while it lives; views take it at construction.
-class ScreenScale {
-public:
-  explicit ScreenScale(float Scale) {
-    Fmx::TPlatformServices::Current().AddPlatformService<Fmx::IFMXScreenService>(
-        std::make_shared<ScreenService>(Scale));
-  }
-  ~ScreenScale() {
-    Fmx::TPlatformServices::Current().RemovePlatformService<Fmx::IFMXScreenService>();
-  }
-  ScreenScale(const ScreenScale&) = delete;
-  ScreenScale& operator=(const ScreenScale&) = delete;
-};
+using ScreenScale = TestSupport::TScreenScale;
 
 Fmx::TAlphaColor PixelAt(Fmx::TBitmap& Bitmap, int X, int Y) {
   Fmx::TBitmapData Data;

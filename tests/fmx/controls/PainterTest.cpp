@@ -3,6 +3,7 @@
 #include <Fmx/Platform.hpp>
 
 #include "support/Pixels.hpp"
+#include "support/ScreenScale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,26 +52,7 @@ private:
   std::string FName;
 };
 
-class TScreen : public IFMXScreenService {
-public:
-  explicit TScreen(float Scale) : FScale(Scale) {}
-  float GetScreenScale() override { return FScale; }
-
-private:
-  float FScale;
-};
-
-// The screen's scale for one test.
-class TScreenScale {
-public:
-  explicit TScreenScale(float Scale) {
-    TPlatformServices::Current().AddPlatformService<IFMXScreenService>(
-        std::make_shared<TScreen>(Scale));
-  }
-  ~TScreenScale() { TPlatformServices::Current().RemovePlatformService<IFMXScreenService>(); }
-  TScreenScale(const TScreenScale&) = delete;
-  TScreenScale& operator=(const TScreenScale&) = delete;
-};
+using TestSupport::TScreenScale;
 
 constexpr TAlphaColor White = TAlphaColors::White;
 constexpr TAlphaColor Red = TAlphaColors::Red;
