@@ -8,6 +8,7 @@
 #include "support/Raised.hpp"
 #include "support/ScreenScale.hpp"
 #include "support/TextPages.hpp"
+#include "view/ViewFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,30 +26,9 @@ using TestSupport::PdfErrorOf;
 
 namespace {
 
-const Fmx::UnicodeString Inactive = u"Cannot perform this operation on an inactive View1 component";
+const Fmx::UnicodeString& Inactive = TestSupport::InactiveView1;
 
-class Mapping : public ::testing::Test {
-protected:
-  Mapping() {
-    Pdf->SetName(u"Pdf1");
-    View->SetName(u"View1");
-    View->SetBounds(0, 0, 612, 792);
-  }
-
-  // Shows Page of the document on the view, a letter-size view over a
-  // letter-size page: one logical unit is one point.
-  void Open(const std::string& Bytes, int32_t Page = 1) {
-    Pdf->SetFileName(Path16(Dir.Write("doc.pdf", Bytes)));
-    View->SetPdf(Pdf);
-    View->SetPageNumber(Page);
-    View->SetActive(true);
-  }
-
-  TestSupport::TempDir Dir;
-  Fmx::TComponent Owner{nullptr};
-  TFPdf* Pdf = new TFPdf(&Owner);
-  TFPdfView* View = new TFPdfView(&Owner);
-};
+class Mapping : public TestSupport::TViewFixture {};
 
 struct Corner {
   int32_t X, Y;

@@ -6,6 +6,7 @@
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
 #include "support/TextPages.hpp"
+#include "view/ViewFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +22,10 @@ using TestSupport::PdfErrorOf;
 
 namespace {
 
-const Fmx::UnicodeString Inactive = u"Cannot perform this operation on an inactive View1 component";
+const Fmx::UnicodeString& Inactive = TestSupport::InactiveView1;
 
-class Queries : public ::testing::Test {
+class Queries : public TestSupport::TViewFixture {
 protected:
-  Queries() {
-    Pdf->SetName(u"Pdf1");
-    View->SetName(u"View1");
-    View->SetBounds(0, 0, 612, 792);
-  }
-
-  void Open(const std::string& Bytes, int32_t Page = 1) {
-    Pdf->SetFileName(Path16(Dir.Write("doc.pdf", Bytes)));
-    View->SetPdf(Pdf);
-    View->SetPageNumber(Page);
-    View->SetActive(true);
-  }
-
   // A second view of the same document on Page.
   TFPdfView* OtherView(int32_t Page) {
     auto* Other = new TFPdfView(&Owner);
@@ -46,11 +34,6 @@ protected:
     Other->SetActive(true);
     return Other;
   }
-
-  TestSupport::TempDir Dir;
-  Fmx::TComponent Owner{nullptr};
-  TFPdf* Pdf = new TFPdf(&Owner);
-  TFPdfView* View = new TFPdfView(&Owner);
 };
 
 Fmx::TMemoryStream StreamOf(const std::string& Bytes) {
