@@ -7,9 +7,34 @@
 #include <Fmx/UITypes.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace Fmx {
+
+class TBitmap;
+
+namespace Detail {
+
+// Leaves new elements uninitialised: pixels that are written at once need no
+// zero pass first.
+template <class T> struct TUninitAllocator : std::allocator<T> {
+  template <class U> struct rebind { using other = TUninitAllocator<U>; };
+  TUninitAllocator() = default;
+  template <class U> TUninitAllocator(const TUninitAllocator<U>&) noexcept {}
+  template <class U> void construct(U* At) noexcept { ::new (static_cast<void*>(At)) U; }
+  template <class U, class... Args> void construct(U* At, Args&&... Values) {
+    ::new (static_cast<void*>(At)) U(std::forward<Args>(Values)...);
+  }
+};
+
+// For producers inside the library that write every pixel before anyone
+// reads: SetSize without the zero pass. Until then the pixels are undefined.
+void SetSizeForOverwrite(TBitmap& Bitmap, int Width, int Height);
+
+} // namespace Detail
 
 // RGBA: the bytes R, G, B, A in memory; BGRA: B, G, R, A.
 enum class TPixelFormat { None, RGBA, BGRA };
@@ -71,12 +96,16 @@ public:
   void LoadFromFile(const UnicodeString& FileName);
 
 private:
+  friend void Detail::SetSizeForOverwrite(TBitmap& Bitmap, int Width, int Height);
+  using TPixels = std::vector<uint8_t, Detail::TUninitAllocator<uint8_t>>;
+
+  void Resize(int Width, int Height);
   void DecodePng(const std::vector<uint8_t>& Png, const UnicodeString& Source);
 
   int FWidth = 0;
   int FHeight = 0;
   TPixelFormat FPixelFormat = TPixelFormat::RGBA;
-  std::vector<uint8_t> FPixels;
+  TPixels FPixels;
 };
 
 } // namespace Fmx

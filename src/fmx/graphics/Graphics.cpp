@@ -53,7 +53,7 @@ private:
 // The pixels with three bytes each when every one is opaque; empty when any
 // is not. The alpha check runs a chunk at a time without branching inside, so
 // that it stays a plain pass over memory.
-std::vector<uint8_t> WithoutAlpha(const std::vector<uint8_t>& Pixels) {
+template <class TPixels> std::vector<uint8_t> WithoutAlpha(const TPixels& Pixels) {
   constexpr size_t Chunk = 4096;
   for (size_t Start = 0; Start < Pixels.size(); Start += Chunk * 4) {
     const size_t End = std::min(Pixels.size(), Start + Chunk * 4);
@@ -90,13 +90,28 @@ void TBitmapData::SetPixel(int X, int Y, TAlphaColor Color) {
 TBitmap::TBitmap(int Width, int Height) { SetSize(Width, Height); }
 
 void TBitmap::SetSize(int Width, int Height) {
+  Resize(Width, Height);
+  if (!FPixels.empty())
+    std::memset(FPixels.data(), 0, FPixels.size());
+}
+
+// New storage when the size changes (nothing old is worth copying), the same
+// when it does not; either way the pixels are left as they are.
+void TBitmap::Resize(int Width, int Height) {
   if (Width < 1 || Height < 1)
     Width = Height = 0;
   CheckSize(Width, Height);
-  std::vector<uint8_t> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
-  FPixels.swap(Pixels);
+  const size_t Bytes = static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4;
+  if (Bytes != FPixels.size()) {
+    TPixels Pixels(Bytes);
+    FPixels.swap(Pixels);
+  }
   FWidth = Width;
   FHeight = Height;
+}
+
+void Detail::SetSizeForOverwrite(TBitmap& Bitmap, int Width, int Height) {
+  Bitmap.Resize(Width, Height);
 }
 
 bool TBitmap::Map(TMapAccess, TBitmapData& Data) {
@@ -177,7 +192,8 @@ void TBitmap::DecodePng(const std::vector<uint8_t>& Png, const UnicodeString& So
   int Width = static_cast<int>(Image->width);
   int Height = static_cast<int>(Image->height);
   CheckSize(Width, Height);
-  std::vector<uint8_t> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
+  // The decoder writes every byte.
+  TPixels Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
   if (!png_image_finish_read(Image.get(), nullptr, Pixels.data(), 0, nullptr))
     throw Fail(Image.Message());
   FPixels.swap(Pixels);

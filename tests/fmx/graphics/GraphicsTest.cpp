@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <unistd.h>
+#include <utility>
 
 using namespace Fmx;
 namespace fs = std::filesystem;
@@ -72,6 +73,16 @@ TEST_F(FmxGraphics, NewBitmapsAreRgbaAndSizingClearsThem) {
     for (int X = 0; X < 5; ++X)
       EXPECT_EQ(Data.GetPixel(X, Y), 0u);
   Bitmap.Unmap(Data);
+  // Also when the size, or just the number of pixels, stays the same.
+  for (auto [Width, Height] : {std::pair{5, 2}, {2, 5}}) {
+    Bitmap.Clear(TAlphaColors::Red);
+    Bitmap.SetSize(Width, Height);
+    ASSERT_TRUE(Bitmap.Map(TMapAccess::Read, Data));
+    for (int Y = 0; Y < Height; ++Y)
+      for (int X = 0; X < Width; ++X)
+        EXPECT_EQ(Data.GetPixel(X, Y), 0u) << Width << " by " << Height;
+    Bitmap.Unmap(Data);
+  }
   Bitmap.SetSize(0, 7);
   EXPECT_TRUE(Bitmap.IsEmpty());
   EXPECT_THROW(Bitmap.SetSize(1 << 16, 1 << 16), EBitmapSizeTooBig);
