@@ -52,9 +52,12 @@ Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_
     Created = std::make_unique<Fmx::TBitmap>();
     Bitmap = Created.get();
   }
+  // The background fill below sets every byte of the whole bitmap, wherever
+  // the page lies and whatever the colour's alpha (a translucent colour is
+  // stored, not blended), so the pixels need no zero pass first.
   // A size the framework cannot hold is one the engine could not make.
   try {
-    Bitmap->SetSize(Width, Height);
+    Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
   } catch (const Fmx::EBitmapSizeTooBig&) {
     Detail::RaiseError(u"Cannot create bitmap");
   }
@@ -71,8 +74,11 @@ Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_
     int Format = FPDFPage_HasTransparency(Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
     Detail::TBitmapObject Engine(
         FPDFBitmap_CreateEx(Width, Height, Format, Data.GetScanline(0), Data.Pitch));
-    if (!Engine)
+    if (!Engine) {
+      // The caller's bitmap must not keep bytes nothing wrote.
+      std::memset(Data.Data, 0, static_cast<size_t>(Data.Pitch) * static_cast<size_t>(Height));
       Detail::RaiseError(u"Cannot create bitmap");
+    }
     FPDFBitmap_FillRect(Engine.get(), 0, 0, Width, Height, BackgroundColor(Color, Options));
     int Flags = EncodeRenderOptions(Options);
     FPDF_RenderPageBitmap(Engine.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);

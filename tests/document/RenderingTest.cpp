@@ -255,6 +255,44 @@ TEST_F(RenderingFreeFunctions, APassedBitmapIsResizedRelabelledAndReturned) {
   EXPECT_EQ(AreaOf(Passed, Red), (Area{0, 10, 30, 30}));
 }
 
+// A passed bitmap of the render's size keeps its storage: nothing of what
+// it held may show through, whatever the background's alpha, the page's
+// transparency, or where the page lies against the bitmap.
+TEST_F(RenderingFreeFunctions, AReusedBitmapComesOutAsAFreshOne) {
+  const std::string Opaque = CornerBox();
+  const std::string Transparent =
+      TestSupport::MakeDrawing({DrawnPage{200, 100, {{20, 20, 60, 40, PureRed, true}}}});
+  struct Case {
+    const std::string* Document;
+    Fmx::TAlphaColor Background;
+    TRenderOptions Options;
+    int32_t X, Y;
+  };
+  const Case Cases[] = {
+      {&Opaque, White, Default, 0, 0},           {&Opaque, 0x80336699, Reversed, 0, 0},
+      {&Opaque, 0, Default, -150, 60},           {&Transparent, White, Default, 0, 0},
+      {&Transparent, 0x80336699, Default, 0, 0}, {&Transparent, 0x80336699, Reversed, 90, -40},
+      {&Transparent, 0, Default, -150, 60},      {&Transparent, 0, Reversed, 500, 500},
+  };
+  for (const Case& C : Cases) {
+    const TBytes Document = TestSupport::ToBytes(*C.Document);
+    TFPdf On(nullptr);
+    On.SetPageNumber(1);
+    On.LoadDocument(Document, false);
+    auto Fresh = On.RenderPage(C.X, C.Y, 200, 100, ro0, C.Options, C.Background);
+    Fmx::TBitmap Reused(200, 100);
+    Reused.Clear(0x7F5A5A5A);
+    On.RenderPage(&Reused, C.X, C.Y, 200, 100, ro0, C.Options, C.Background);
+    auto Tile = On.RenderTile(-C.X, -C.Y, 200, 100, 200, 100, ro0, C.Options, C.Background);
+    On.RenderTile(Tile.get(), -C.X, -C.Y, 200, 100, 200, 100, ro0, C.Options, C.Background);
+    Pixels F(*Fresh), R(Reused), T(*Tile);
+    EXPECT_EQ(std::memcmp(R.Bytes(0, 0), F.Bytes(0, 0), 200 * 100 * 4), 0)
+        << "background " << std::hex << C.Background << " at " << std::dec << C.X << ',' << C.Y;
+    EXPECT_EQ(std::memcmp(T.Bytes(0, 0), F.Bytes(0, 0), 200 * 100 * 4), 0)
+        << "background " << std::hex << C.Background << " at " << std::dec << C.X << ',' << C.Y;
+  }
+}
+
 TEST_F(RenderingFreeFunctions, ABitmapTheEngineCannotMakeIsReported) {
   Open(CornerBox());
   Fmx::TBitmap Passed(3, 2);
