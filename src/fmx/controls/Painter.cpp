@@ -172,8 +172,16 @@ private:
 
 std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form) {
   const float Scale = ScreenScale();
-  auto Bitmap = std::make_unique<TBitmap>(DevicePixels(Form.GetClientWidth(), Scale),
-                                          DevicePixels(Form.GetClientHeight(), Scale));
+  const int Width = DevicePixels(Form.GetClientWidth(), Scale);
+  const int Height = DevicePixels(Form.GetClientHeight(), Scale);
+  // A solid fill covers every pixel, so it is the only pass over them;
+  // without one the form starts transparent 0.
+  const bool Solid = Form.GetFill()->GetKind() == TBrushKind::Solid;
+  auto Bitmap = std::make_unique<TBitmap>();
+  if (Solid)
+    Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
+  else
+    Bitmap->SetSize(Width, Height);
   // Cleared first: a control that asks for painting while it paints gets
   // another turn.
   Detail::TPainter::ClearPaintMark(Form);
@@ -181,7 +189,7 @@ std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form) {
   if (!Canvas.BeginScene())
     return Bitmap;
   TSceneScope Scene(Canvas);
-  if (Form.GetFill()->GetKind() == TBrushKind::Solid)
+  if (Solid)
     Canvas.Clear(Form.GetFill()->GetColor());
   Detail::TPainter::PaintChildren(Form, Canvas, TMatrix::CreateScaling(Scale, Scale), {0, 0},
                                   {0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()});

@@ -108,11 +108,13 @@ void TCanvas::Clear(TAlphaColor Color) {
     return;
   uint8_t Pixel[4];
   StoreBytes(Pixel, ChannelOrderOf(FData.PixelFormat), ToRgba(Color));
-  for (int Y = Clip.Top; Y < Clip.Bottom; ++Y) {
-    uint8_t* Row = static_cast<uint8_t*>(FData.GetScanline(Y)) + Clip.Left * 4;
-    for (int X = 0; X < Clip.Width(); ++X)
-      std::memcpy(Row + X * 4, Pixel, 4);
-  }
+  // One row by pixels, the others copied from it.
+  const size_t RowBytes = static_cast<size_t>(Clip.Width()) * 4;
+  uint8_t* First = static_cast<uint8_t*>(FData.GetScanline(Clip.Top)) + Clip.Left * 4;
+  for (int X = 0; X < Clip.Width(); ++X)
+    std::memcpy(First + X * 4, Pixel, 4);
+  for (int Y = Clip.Top + 1; Y < Clip.Bottom; ++Y)
+    std::memcpy(static_cast<uint8_t*>(FData.GetScanline(Y)) + Clip.Left * 4, First, RowBytes);
 }
 
 void TCanvas::FillRect(const TRectF& Rect, float XRadius, float YRadius, TCorners Corners,
