@@ -45,11 +45,21 @@ bool Whole(double Value) { return std::abs(Value - std::round(Value)) < 1e-3; }
 // Device pixels as int, with room for adding a bitmap's size.
 int ClampedPixel(double Value) { return static_cast<int>(std::clamp(Value, -1e9, 1e9)); }
 
-bool RowOpaque(const uint8_t* Source, int Count) {
-  uint8_t All = 0xFF;
-  for (int X = 0; X < Count; ++X)
-    All &= Source[X * 4 + 3];
-  return All == 0xFF;
+// Two pixels a load: the alpha bytes of both, in either byte order of the
+// machine, ANDed into one word.
+bool RunOpaque(const uint8_t* Source, int Count) {
+  constexpr uint64_t Alphas =
+      std::endian::native == std::endian::little ? 0xFF000000FF000000u : 0x000000FF000000FFu;
+  uint64_t All = Alphas;
+  int X = 0;
+  for (; X + 2 <= Count; X += 2) {
+    uint64_t Two;
+    std::memcpy(&Two, Source + X * 4, 8);
+    All &= Two;
+  }
+  if (X < Count)
+    All &= Source[X * 4 + 3] == 0xFF ? Alphas : 0;
+  return (All & Alphas) == Alphas;
 }
 
 // Opaque pixels from the other byte order: red and blue change places.
@@ -214,19 +224,27 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
     if (Count <= 0 || Bottom <= Top)
       return;
     const bool SameOrder = SourceOrder.R == TargetOrder.R;
+    // Runs short enough to stay in the cache between the alpha check and the
+    // copy, so that the pixels cross memory once. An opaque pixel blends to
+    // itself, so a run that blends comes out as if copied where opaque.
+    constexpr int Run = 256;
     for (int Y = Top; Y < Bottom; ++Y) {
       const uint8_t* From = Pixels.Row(FromY + Y - Top) + FromX * 4;
       uint8_t* To = static_cast<uint8_t*>(FData.GetScanline(Y)) + Left * 4;
-      if (OpacityValue == 255 && RowOpaque(From, Count)) {
-        if (SameOrder)
-          std::memcpy(To, From, static_cast<size_t>(Count) * 4);
-        else
-          SwapRow(To, From, Count);
-      } else {
-        if (SameOrder)
-          BlendRow<false>(To, From, Count, OpacityValue);
-        else
-          BlendRow<true>(To, From, Count, OpacityValue);
+      for (int X = 0; X < Count; X += Run) {
+        const int N = std::min(Run, Count - X);
+        const uint8_t* RunFrom = From + X * 4;
+        uint8_t* RunTo = To + X * 4;
+        if (OpacityValue == 255 && RunOpaque(RunFrom, N)) {
+          if (SameOrder)
+            std::memcpy(RunTo, RunFrom, static_cast<size_t>(N) * 4);
+          else
+            SwapRow(RunTo, RunFrom, N);
+        } else if (SameOrder) {
+          BlendRow<false>(RunTo, RunFrom, N, OpacityValue);
+        } else {
+          BlendRow<true>(RunTo, RunFrom, N, OpacityValue);
+        }
       }
     }
     return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -201,6 +202,36 @@ TEST(FmxCanvas, DrawBitmapCopiesOneToOneInEveryByteOrder) {
                 (std::vector<TAlphaColor>{Under, 0xFF102030, 0xFF405060, 0xFFA0B0C0, Under}));
       EXPECT_EQ(RowOf(Target, 2),
                 (std::vector<TAlphaColor>{Under, 0xFF112233, 0xFF80007F, Under, Under}));
+    }
+}
+
+// Long rows are checked and copied a stretch at a time: one translucent
+// pixel anywhere, the last of an odd count included, blends while the rest
+// of its row still copies.
+TEST(FmxCanvas, DrawBitmapOneToOneBlendsOnlyTheTranslucentPixelOfALongRow) {
+  const TAlphaColor Under = 0xFF0000FF, Opaque = 0xFF336699;
+  const int Width = 601;
+  const int At[] = {0, 1, 255, 256, 300, 599, 600};
+  const int Rows = static_cast<int>(std::size(At));
+  for (TPixelFormat From : Orders)
+    for (TPixelFormat To : Orders) {
+      TBitmap Source = Make(Width, Rows, Opaque, From);
+      for (int Y = 0; Y < Rows; ++Y) {
+        std::vector<TAlphaColor> Row(Width, Opaque);
+        Row[At[Y]] = 0x80FF0000;
+        SetPixels(Source, Y, Row);
+      }
+      TBitmap Target = Make(Width + 1, Rows, Under, To);
+      {
+        TScene Canvas(Target);
+        Canvas->DrawBitmap(Source, {0, 0, Width, Rows}, {1, 0, Width + 1, Rows}, 1, true);
+      }
+      for (int Y = 0; Y < Rows; ++Y) {
+        std::vector<TAlphaColor> Expected(Width + 1, Opaque);
+        Expected[0] = Under;
+        Expected[At[Y] + 1] = 0xFF80007F;
+        EXPECT_EQ(RowOf(Target, Y), Expected) << "translucent at " << At[Y];
+      }
     }
 }
 
