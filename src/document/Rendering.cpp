@@ -151,7 +151,8 @@ void ToBitmap(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap) {
   if (Format == FPDFBitmap_Unknown)
     return;
 
-  Bitmap->SetSize(Width, Height);
+  // Every row below is written whole.
+  Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
   Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
   Fmx::TBitmapData Data;
   if (!Bitmap->Map(Fmx::TMapAccess::Write, Data))

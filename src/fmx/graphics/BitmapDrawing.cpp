@@ -151,7 +151,7 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
     // Drawing a bitmap onto itself: read from a copy, so that no pixel is
     // read after it was written.
     TBitmap Copy;
-    Copy.SetSize(FData.Width, FData.Height);
+    SetSizeForOverwrite(Copy, FData.Width, FData.Height);
     Copy.SetPixelFormat(FData.PixelFormat);
     TBitmapData CopyData;
     Copy.Map(TMapAccess::Write, CopyData);
