@@ -45,20 +45,31 @@ bool Whole(double Value) { return std::abs(Value - std::round(Value)) < 1e-3; }
 // Device pixels as int, with room for adding a bitmap's size.
 int ClampedPixel(double Value) { return static_cast<int>(std::clamp(Value, -1e9, 1e9)); }
 
-// Two pixels a load: the alpha bytes of both, in either byte order of the
-// machine, ANDed into one word.
+// Whether every alpha byte is 255, read two pixels a word (the mask picks
+// both alpha bytes in either byte order of the machine).
 bool RunOpaque(const uint8_t* Source, int Count) {
   constexpr uint64_t Alphas =
       std::endian::native == std::endian::little ? 0xFF000000FF000000u : 0x000000FF000000FFu;
-  uint64_t All = Alphas;
-  int X = 0;
-  for (; X + 2 <= Count; X += 2) {
+  // Eight pixels a round into four words: the ANDs do not wait on each other.
+  uint64_t W0 = Alphas, W1 = Alphas, W2 = Alphas, W3 = Alphas;
+  const size_t Pairs = static_cast<size_t>(Count) / 2;
+  size_t At = 0;
+  for (; At + 4 <= Pairs; At += 4) {
+    uint64_t Eight[4];
+    std::memcpy(Eight, Source + At * 8, 32);
+    W0 &= Eight[0];
+    W1 &= Eight[1];
+    W2 &= Eight[2];
+    W3 &= Eight[3];
+  }
+  uint64_t All = W0 & W1 & W2 & W3;
+  for (; At < Pairs; ++At) {
     uint64_t Two;
-    std::memcpy(&Two, Source + X * 4, 8);
+    std::memcpy(&Two, Source + At * 8, 8);
     All &= Two;
   }
-  if (X < Count)
-    All &= Source[X * 4 + 3] == 0xFF ? Alphas : 0;
+  if (Count % 2 != 0)
+    All &= Source[Pairs * 8 + 3] == 0xFF ? Alphas : 0;
   return (All & Alphas) == Alphas;
 }
 
