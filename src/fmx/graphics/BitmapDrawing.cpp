@@ -45,6 +45,12 @@ bool Whole(double Value) { return std::abs(Value - std::round(Value)) < 1e-3; }
 // Device pixels as int, with room for adding a bitmap's size.
 int ClampedPixel(double Value) { return static_cast<int>(std::clamp(Value, -1e9, 1e9)); }
 
+uint64_t Word(const uint8_t* At) {
+  uint64_t Value;
+  std::memcpy(&Value, At, 8);
+  return Value;
+}
+
 // Whether every alpha byte is 255, read two pixels a word (the mask picks
 // both alpha bytes in either byte order of the machine).
 bool RunOpaque(const uint8_t* Source, int Count) {
@@ -55,19 +61,14 @@ bool RunOpaque(const uint8_t* Source, int Count) {
   const size_t Pairs = static_cast<size_t>(Count) / 2;
   size_t At = 0;
   for (; At + 4 <= Pairs; At += 4) {
-    uint64_t Eight[4];
-    std::memcpy(Eight, Source + At * 8, 32);
-    W0 &= Eight[0];
-    W1 &= Eight[1];
-    W2 &= Eight[2];
-    W3 &= Eight[3];
+    W0 &= Word(Source + At * 8);
+    W1 &= Word(Source + At * 8 + 8);
+    W2 &= Word(Source + At * 8 + 16);
+    W3 &= Word(Source + At * 8 + 24);
   }
   uint64_t All = W0 & W1 & W2 & W3;
-  for (; At < Pairs; ++At) {
-    uint64_t Two;
-    std::memcpy(&Two, Source + At * 8, 8);
-    All &= Two;
-  }
+  for (; At < Pairs; ++At)
+    All &= Word(Source + At * 8);
   if (Count % 2 != 0)
     All &= Source[Pairs * 8 + 3] == 0xFF ? Alphas : 0;
   return (All & Alphas) == Alphas;

@@ -210,8 +210,8 @@ TEST(FmxCanvas, DrawBitmapCopiesOneToOneInEveryByteOrder) {
 // of its row still copies.
 TEST(FmxCanvas, DrawBitmapOneToOneBlendsOnlyTheTranslucentPixelOfALongRow) {
   const TAlphaColor Under = 0xFF0000FF, Opaque = 0xFF336699;
-  const int Width = 601;
-  const int At[] = {0, 1, 255, 256, 300, 599, 600};
+  const int Width = 519;
+  const int At[] = {0, 1, 255, 256, 300, 511, 512, 517, 518};
   const int Rows = static_cast<int>(std::size(At));
   for (TPixelFormat From : Orders)
     for (TPixelFormat To : Orders) {
