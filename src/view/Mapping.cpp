@@ -32,8 +32,24 @@ bool IsPagePoint(double Value) {
   return std::isfinite(Value) && std::fabs(Value) <= std::numeric_limits<float>::max();
 }
 
+// Inclusive on every edge.
 bool Contains(const TPdfRectangle& R, double X, double Y) {
   return R.Left <= X && X <= R.Right && R.Bottom <= Y && Y <= R.Top;
+}
+
+// The index of the first link whose area Holds the page point under the
+// device point (X, Y), or -1. Without links nothing is converted.
+template <typename TLinks, typename THolds>
+int32_t FirstLinkAt(TFPdfView& View, const TLinks& Links, int32_t X, int32_t Y, THolds Holds) {
+  if (Links.empty())
+    return -1;
+  double PageX = 0, PageY = 0;
+  if (!View.DeviceToPage(X, Y, PageX, PageY))
+    return -1;
+  for (size_t Index = 0; Index < Links.size(); ++Index)
+    if (Holds(Links[Index], PageX, PageY))
+      return static_cast<int32_t>(Index);
+  return -1;
 }
 
 } // namespace
@@ -181,30 +197,17 @@ TLinkAnnotation TFPdfView::GetLinkAnnotation(int32_t Index) {
 }
 
 int32_t TFPdfView::WebLinkAtPos(int32_t X, int32_t Y) {
-  const TWebLinks& Links = GetWebLinks();
-  if (Links.empty())
-    return -1;
-  double PageX = 0, PageY = 0;
-  if (!DeviceToPage(X, Y, PageX, PageY))
-    return -1;
-  for (size_t Index = 0; Index < Links.size(); ++Index)
-    for (const TPdfRectangle& R : Links[Index].Rectangles)
-      if (Contains(R, PageX, PageY))
-        return static_cast<int32_t>(Index);
-  return -1;
+  return FirstLinkAt(*this, GetWebLinks(), X, Y, [](const TWebLink& Link, double PX, double PY) {
+    return std::any_of(Link.Rectangles.begin(), Link.Rectangles.end(),
+                       [&](const TPdfRectangle& R) { return Contains(R, PX, PY); });
+  });
 }
 
 int32_t TFPdfView::LinkAnnotationAtPos(int32_t X, int32_t Y) {
-  const TLinkAnnotations& Links = GetLinkAnnotations();
-  if (Links.empty())
-    return -1;
-  double PageX = 0, PageY = 0;
-  if (!DeviceToPage(X, Y, PageX, PageY))
-    return -1;
-  for (size_t Index = 0; Index < Links.size(); ++Index)
-    if (Contains(Links[Index].Rectangle, PageX, PageY))
-      return static_cast<int32_t>(Index);
-  return -1;
+  return FirstLinkAt(*this, GetLinkAnnotations(), X, Y,
+                     [](const TLinkAnnotation& Link, double PX, double PY) {
+                       return Contains(Link.Rectangle, PX, PY);
+                     });
 }
 
 FPDF_ANNOTATION TFPdfView::GetFormFieldAtPos(int32_t X, int32_t Y) {

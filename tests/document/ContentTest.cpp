@@ -4,6 +4,7 @@
 #include "support/EngineErrorOverride.hpp"
 #include "support/Jpeg.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
@@ -75,14 +76,7 @@ Rgba StrokeOf(FPDF_PAGEOBJECT Object) {
   return C;
 }
 
-// The pixel at (X, Y) as 0xAARRGGBB, read through the bitmap's byte-order label.
-Fmx::TAlphaColor PixelAt(Fmx::TBitmap& Bitmap, int X, int Y) {
-  Fmx::TBitmapData Data;
-  EXPECT_TRUE(Bitmap.Map(Fmx::TMapAccess::Read, Data));
-  Fmx::TAlphaColor Color = Data.GetPixel(X, Y);
-  Bitmap.Unmap(Data);
-  return Color;
-}
+using TestSupport::PixelOf;
 
 // Colour channels within Tolerance of each other, for lossy JPEG pixels.
 ::testing::AssertionResult Resembles(Fmx::TAlphaColor Actual, Fmx::TAlphaColor Expected,
@@ -394,7 +388,7 @@ TEST_F(ContentPictures, ARenderedPagePlacedBackKeepsItsColoursInEitherByteOrder)
     for (TFPdf* Document : {&Pdf, &Reopen()}) {
       auto Shown = Document->RenderPage(0, 0, 90, 30, ro0, {}, White);
       for (int I = 0; I < 3; ++I)
-        EXPECT_EQ(PixelAt(*Shown, 15 + 30 * I, 15), Squares[I])
+        EXPECT_EQ(PixelOf(*Shown, 15 + 30 * I, 15), Squares[I])
             << "square " << I << ", label " << int(Rendered->GetPixelFormat());
     }
   }
@@ -420,8 +414,8 @@ TEST_F(ContentJpeg, AJpegIsReadFromItsStartWhereverTheStreamStands) {
   EXPECT_TRUE(Near(BoundsOf(Image), {20, 30, 120, 80}));
   // Left half red, right half blue; the page is 200 high, so y = 55 is row 145.
   auto Shown = File.RenderPage(0, 0, 200, 200, ro0, {}, White);
-  EXPECT_TRUE(Resembles(PixelAt(*Shown, 40, 145), 0xFFFF0000, 24));
-  EXPECT_TRUE(Resembles(PixelAt(*Shown, 100, 145), 0xFF0000FF, 24));
+  EXPECT_TRUE(Resembles(PixelOf(*Shown, 40, 145), 0xFFFF0000, 24));
+  EXPECT_TRUE(Resembles(PixelOf(*Shown, 100, 145), 0xFF0000FF, 24));
 }
 
 // A stream that refuses to be read, as a dropped connection would.
@@ -563,8 +557,8 @@ TEST_F(ContentPaths, ARectangleIsFilledWhereItStands) {
   ASSERT_EQ(ObjectCount(File), 1);
   EXPECT_TRUE(Near(BoundsOf(LastObject(File)), {20, 30, 60, 80}));
   auto Shown = File.RenderPage(0, 0, 200, 200, ro0, {}, White);
-  EXPECT_EQ(PixelAt(*Shown, 40, 200 - 55), 0xFF00FF00u);
-  EXPECT_EQ(PixelAt(*Shown, 70, 200 - 55), White);
+  EXPECT_EQ(PixelOf(*Shown, 40, 200 - 55), 0xFF00FF00u);
+  EXPECT_EQ(PixelOf(*Shown, 70, 200 - 55), White);
 }
 
 TEST_F(ContentPaths, CapsJoinsAndBlendModesApplyWithoutStrokeToo) {

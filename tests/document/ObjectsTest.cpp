@@ -3,6 +3,7 @@
 #include "engine/EngineObjects.hpp"
 #include "support/ImagePages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
@@ -46,18 +47,7 @@ ObjectPage MixedPage() {
   return Page;
 }
 
-// The pixels of a bitmap as 0xAARRGGBB, read through its byte-order label.
-std::vector<Fmx::TAlphaColor> PixelsOf(Fmx::TBitmap& Bitmap) {
-  std::vector<Fmx::TAlphaColor> Result;
-  Fmx::TBitmapData Data;
-  if (!Bitmap.Map(Fmx::TMapAccess::Read, Data))
-    return Result;
-  for (int Y = 0; Y < Bitmap.GetHeight(); ++Y)
-    for (int X = 0; X < Bitmap.GetWidth(); ++X)
-      Result.push_back(Data.GetPixel(X, Y));
-  Bitmap.Unmap(Data);
-  return Result;
-}
+using TestSupport::PixelsOf;
 
 std::vector<uint8_t> BytesOf(Fmx::TBitmap& Bitmap) {
   Fmx::TBitmapData Data;

@@ -18,6 +18,19 @@ inline Fmx::TAlphaColor PixelOf(Fmx::TBitmap& Bitmap, int X, int Y) {
   return Color;
 }
 
+// Every pixel as 0xAARRGGBB, row by row; empty for an empty bitmap.
+inline std::vector<Fmx::TAlphaColor> PixelsOf(Fmx::TBitmap& Bitmap) {
+  std::vector<Fmx::TAlphaColor> Pixels;
+  Fmx::TBitmapData Data;
+  if (!Bitmap.Map(Fmx::TMapAccess::Read, Data))
+    return Pixels;
+  for (int Y = 0; Y < Bitmap.GetHeight(); ++Y)
+    for (int X = 0; X < Bitmap.GetWidth(); ++X)
+      Pixels.push_back(Data.GetPixel(X, Y));
+  Bitmap.Unmap(Data);
+  return Pixels;
+}
+
 inline std::vector<Fmx::TAlphaColor> RowOf(Fmx::TBitmap& Bitmap, int Y) {
   std::vector<Fmx::TAlphaColor> Row;
   for (int X = 0; X < Bitmap.GetWidth(); ++X)

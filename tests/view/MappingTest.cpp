@@ -5,6 +5,7 @@
 
 #include "support/NavigationPages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 #include "support/ScreenScale.hpp"
 #include "support/TextPages.hpp"
@@ -58,18 +59,7 @@ std::string MakeLinkPage(const std::vector<std::string>& Rects) {
   return W.Build(Catalog);
 }
 
-// The pixels of a bitmap as 0xAARRGGBB, read through its byte-order label.
-std::vector<Fmx::TAlphaColor> PixelsOf(Fmx::TBitmap& Bitmap) {
-  std::vector<Fmx::TAlphaColor> Result;
-  Fmx::TBitmapData Data;
-  if (!Bitmap.Map(Fmx::TMapAccess::Read, Data))
-    return Result;
-  for (int Y = 0; Y < Bitmap.GetHeight(); ++Y)
-    for (int X = 0; X < Bitmap.GetWidth(); ++X)
-      Result.push_back(Data.GetPixel(X, Y));
-  Bitmap.Unmap(Data);
-  return Result;
-}
+using TestSupport::PixelsOf;
 
 // Color composed over an opaque pixel, straight alpha.
 Fmx::TAlphaColor Over(Fmx::TAlphaColor Under, Fmx::TAlphaColor Color) {

@@ -5,6 +5,7 @@
 #include "engine/EngineObjects.hpp"
 #include "support/Drawings.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 #include "support/ScreenScale.hpp"
 
@@ -79,13 +80,7 @@ const std::string& Quarters() {
 
 using ScreenScale = TestSupport::TScreenScale;
 
-Fmx::TAlphaColor PixelAt(Fmx::TBitmap& Bitmap, int X, int Y) {
-  Fmx::TBitmapData Data;
-  EXPECT_TRUE(Bitmap.Map(Fmx::TMapAccess::Read, Data));
-  Fmx::TAlphaColor Color = Data.GetPixel(X, Y);
-  Bitmap.Unmap(Data);
-  return Color;
-}
+using TestSupport::PixelOf;
 
 // The first pixel of the Width by Height area at (X, Y) of Painted that
 // differs from Expected's pixel at (ExpectedX + x, ExpectedY + y); empty when
@@ -178,9 +173,9 @@ TEST(ViewPainting, AViewPaintsItsPageStretchedOverItsBoundsAtTheScreensScale) {
     std::unique_ptr<Fmx::TBitmap> Expected = On.Render(200 * S, 100 * S, C.Rotation);
     EXPECT_EQ(FirstDifference(*Painted, 30 * S, 20 * S, *Expected, 0, 0, 200 * S, 100 * S), "");
     // Nothing beside the view.
-    EXPECT_EQ(PixelAt(*Painted, 30 * S - 1, 20 * S), Navy);
-    EXPECT_EQ(PixelAt(*Painted, 230 * S, 120 * S - 1), Navy);
-    EXPECT_EQ(PixelAt(*Painted, 30 * S, 120 * S), Navy);
+    EXPECT_EQ(PixelOf(*Painted, 30 * S - 1, 20 * S), Navy);
+    EXPECT_EQ(PixelOf(*Painted, 230 * S, 120 * S - 1), Navy);
+    EXPECT_EQ(PixelOf(*Painted, 30 * S, 120 * S), Navy);
   }
 }
 
@@ -212,9 +207,9 @@ TEST(ViewPainting, ThePaintedPageHasTheEnginesColours) {
   Painted->Unmap(Data);
   EXPECT_EQ(Differences, 0);
   // Stretched: the red quarter of the square page is 200 by 100 pixels.
-  EXPECT_EQ(PixelAt(*Painted, 199, 99), Fmx::TAlphaColors::Red);
-  EXPECT_EQ(PixelAt(*Painted, 201, 99), White);
-  EXPECT_EQ(PixelAt(*Painted, 199, 101), White);
+  EXPECT_EQ(PixelOf(*Painted, 199, 99), Fmx::TAlphaColors::Red);
+  EXPECT_EQ(PixelOf(*Painted, 201, 99), White);
+  EXPECT_EQ(PixelOf(*Painted, 199, 101), White);
 }
 
 TEST(ViewPainting, AViewPartlyOutsideItsParentRendersOnlyTheOverlap) {
@@ -248,9 +243,9 @@ TEST(ViewPainting, AViewPartlyOutsideItsParentRendersOnlyTheOverlap) {
     EXPECT_EQ(Recorder.Renders(), (std::vector<EngineRender>{{200, 120, -100, -40, 400, 200}}));
     std::unique_ptr<Fmx::TBitmap> Whole = On.Render(400, 200);
     EXPECT_EQ(FirstDifference(*Painted, 20, 20, *Whole, 100, 40, 200, 120), "");
-    EXPECT_EQ(PixelAt(*Painted, 19, 20), Navy);
-    EXPECT_EQ(PixelAt(*Painted, 220, 139), Navy);
-    EXPECT_EQ(PixelAt(*Painted, 219, 140), Navy);
+    EXPECT_EQ(PixelOf(*Painted, 19, 20), Navy);
+    EXPECT_EQ(PixelOf(*Painted, 220, 139), Navy);
+    EXPECT_EQ(PixelOf(*Painted, 219, 140), Navy);
   }
 }
 
@@ -311,7 +306,7 @@ TEST(ViewPainting, OnPaintFollowsThePageOnTheViewsCanvasAndComesForAnInactiveVie
     EXPECT_EQ(Recorder.Renders().size(), Active ? 1u : 0u);
     EXPECT_TRUE(AllOf(*Painted, 10, 10, 20, 10, Fmx::TAlphaColors::Lime));
     // The page beside the handler's fill: red when drawn, else the form.
-    EXPECT_EQ(PixelAt(*Painted, 40, 15), Active ? Fmx::TAlphaColors::Red : White);
+    EXPECT_EQ(PixelOf(*Painted, 40, 15), Active ? Fmx::TAlphaColors::Red : White);
   }
 }
 
@@ -343,9 +338,9 @@ TEST(ViewPainting, AtDesignTimeADashedFrameAndNoPage) {
     // Along the top edge: dashes of the blended grey with gaps of white.
     int Dashes = 0, Gaps = 0, Others = 0;
     for (int X = 10; X < 210; ++X) {
-      Fmx::TAlphaColor Color = PixelAt(*Painted, X, 10);
+      Fmx::TAlphaColor Color = PixelOf(*Painted, X, 10);
       if (Color == White)
-        Color = PixelAt(*Painted, X, 11);
+        Color = PixelOf(*Painted, X, 11);
       if (Color == White) {
         ++Gaps;
         continue;
@@ -394,17 +389,17 @@ TEST(ViewPainting, TheViewsRenderMethodsUseItsColourAndNeedAPage) {
   // The bottom-left quarter of the page is blank: the background shows.
   std::unique_ptr<Fmx::TBitmap> Page = On.View->RenderPage(0, 0, 100, 100, ro0, {});
   ASSERT_NE(Page, nullptr);
-  EXPECT_EQ(PixelAt(*Page, 10, 90), Background);
-  EXPECT_EQ(PixelAt(*Page, 10, 10), Fmx::TAlphaColors::Red);
+  EXPECT_EQ(PixelOf(*Page, 10, 90), Background);
+  EXPECT_EQ(PixelOf(*Page, 10, 10), Fmx::TAlphaColors::Red);
   std::unique_ptr<Fmx::TBitmap> Tile = On.View->RenderTile(0, 50, 10, 10, 100, 100, ro0, {});
   ASSERT_NE(Tile, nullptr);
-  EXPECT_EQ(PixelAt(*Tile, 5, 5), Background);
+  EXPECT_EQ(PixelOf(*Tile, 5, 5), Background);
   On.View->RenderTile(Kept.get(), 0, 0, 10, 10, 100, 100, ro0, {});
   EXPECT_EQ(Kept->GetWidth(), 10);
-  EXPECT_EQ(PixelAt(*Kept, 5, 5), Fmx::TAlphaColors::Red);
+  EXPECT_EQ(PixelOf(*Kept, 5, 5), Fmx::TAlphaColors::Red);
   On.View->RenderPage(Kept.get(), 0, 0, 20, 20, ro0, TRenderOptions{reReverseByteOrder});
   EXPECT_EQ(Kept->GetPixelFormat(), Fmx::TPixelFormat::BGRA);
-  EXPECT_EQ(PixelAt(*Kept, 5, 15), Background);
+  EXPECT_EQ(PixelOf(*Kept, 5, 15), Background);
   EXPECT_NO_THROW(On.View->RenderPage(nullptr, 0, 0, 10, 10, ro0, {}));
   EXPECT_NO_THROW(On.View->RenderTile(nullptr, 0, 0, 10, 10, 20, 20, ro0, {}));
   EXPECT_EQ(On.View->RenderPage(0, 0, 0, 10, ro0, {}), nullptr);
