@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Fmx::Detail {
 
@@ -84,6 +85,21 @@ inline void StoreBytes(uint8_t* Pixel, TChannelOrder Order, const TRgba& S) {
   Pixel[1] = static_cast<uint8_t>(S.G);
   Pixel[Order.B] = static_cast<uint8_t>(S.B);
   Pixel[3] = static_cast<uint8_t>(S.A);
+}
+
+// Every pixel of Area (inside Data) becomes Color, unblended: one row pixel
+// by pixel, the others copied from it.
+inline void FillArea(TBitmapData& Data, const TRect& Area, TAlphaColor Color) {
+  if (Area.IsEmpty())
+    return;
+  uint8_t Pixel[4];
+  StoreBytes(Pixel, ChannelOrderOf(Data.PixelFormat), ToRgba(Color));
+  const size_t RowBytes = static_cast<size_t>(Area.Width()) * 4;
+  uint8_t* First = static_cast<uint8_t*>(Data.GetScanline(Area.Top)) + Area.Left * 4;
+  for (int X = 0; X < Area.Width(); ++X)
+    std::memcpy(First + X * 4, Pixel, 4);
+  for (int Y = Area.Top + 1; Y < Area.Bottom; ++Y)
+    std::memcpy(static_cast<uint8_t*>(Data.GetScanline(Y)) + Area.Left * 4, First, RowBytes);
 }
 
 // The first device pixel whose centre lies at or after Edge, within Low ..

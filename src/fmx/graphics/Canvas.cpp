@@ -103,18 +103,7 @@ void TCanvas::RestoreState(const TCanvasSaveState& State) {
 
 void TCanvas::Clear(TAlphaColor Color) {
   CheckScene();
-  const TRect Clip = DrawableClip();
-  if (Clip.IsEmpty())
-    return;
-  uint8_t Pixel[4];
-  StoreBytes(Pixel, ChannelOrderOf(FData.PixelFormat), ToRgba(Color));
-  // One row by pixels, the others copied from it.
-  const size_t RowBytes = static_cast<size_t>(Clip.Width()) * 4;
-  uint8_t* First = static_cast<uint8_t*>(FData.GetScanline(Clip.Top)) + Clip.Left * 4;
-  for (int X = 0; X < Clip.Width(); ++X)
-    std::memcpy(First + X * 4, Pixel, 4);
-  for (int Y = Clip.Top + 1; Y < Clip.Bottom; ++Y)
-    std::memcpy(static_cast<uint8_t*>(FData.GetScanline(Y)) + Clip.Left * 4, First, RowBytes);
+  FillArea(FData, DrawableClip(), Color);
 }
 
 void TCanvas::FillRect(const TRectF& Rect, float XRadius, float YRadius, TCorners Corners,

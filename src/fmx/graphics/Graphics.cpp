@@ -1,6 +1,8 @@
 #include <Fmx/Graphics.hpp>
 #include <Fmx/SafeFiles.hpp>
 
+#include "fmx/graphics/Blending.hpp"
+
 #include <png.h>
 
 #include <algorithm>
@@ -10,10 +12,6 @@
 namespace Fmx {
 
 namespace {
-
-// Offsets of red and blue inside a pixel; green and alpha never move.
-int RedOffset(TPixelFormat Format) { return Format == TPixelFormat::BGRA ? 2 : 0; }
-int BlueOffset(TPixelFormat Format) { return Format == TPixelFormat::BGRA ? 0 : 2; }
 
 void CheckSize(int Width, int Height) {
   // Pitch and offsets are int; keep every byte addressable through them.
@@ -74,17 +72,14 @@ template <class TPixels> std::vector<uint8_t> WithoutAlpha(const TPixels& Pixels
 
 TAlphaColor TBitmapData::GetPixel(int X, int Y) const {
   const uint8_t* Pixel = static_cast<const uint8_t*>(GetScanline(Y)) + X * 4;
-  return static_cast<TAlphaColor>(Pixel[3]) << 24 |
-         static_cast<TAlphaColor>(Pixel[RedOffset(PixelFormat)]) << 16 |
-         static_cast<TAlphaColor>(Pixel[1]) << 8 | Pixel[BlueOffset(PixelFormat)];
+  const Detail::TChannelOrder Order = Detail::ChannelOrderOf(PixelFormat);
+  return static_cast<TAlphaColor>(Pixel[3]) << 24 | static_cast<TAlphaColor>(Pixel[Order.R]) << 16 |
+         static_cast<TAlphaColor>(Pixel[1]) << 8 | Pixel[Order.B];
 }
 
 void TBitmapData::SetPixel(int X, int Y, TAlphaColor Color) {
   uint8_t* Pixel = static_cast<uint8_t*>(GetScanline(Y)) + X * 4;
-  Pixel[RedOffset(PixelFormat)] = static_cast<uint8_t>(Color >> 16);
-  Pixel[1] = static_cast<uint8_t>(Color >> 8);
-  Pixel[BlueOffset(PixelFormat)] = static_cast<uint8_t>(Color);
-  Pixel[3] = static_cast<uint8_t>(Color >> 24);
+  Detail::StoreBytes(Pixel, Detail::ChannelOrderOf(PixelFormat), Detail::ToRgba(Color));
 }
 
 TBitmap::TBitmap(int Width, int Height) { SetSize(Width, Height); }
@@ -131,10 +126,7 @@ void TBitmap::Clear(TAlphaColor Color) {
   TBitmapData Data;
   if (!Map(TMapAccess::Write, Data))
     return;
-  for (int X = 0; X < FWidth; ++X)
-    Data.SetPixel(X, 0, Color);
-  for (int Y = 1; Y < FHeight; ++Y)
-    std::memcpy(Data.GetScanline(Y), Data.GetScanline(0), static_cast<size_t>(Data.Pitch));
+  Detail::FillArea(Data, TRect{0, 0, FWidth, FHeight}, Color);
   Unmap(Data);
 }
 
