@@ -16,13 +16,21 @@
 #include <string>
 #include <vector>
 
+namespace Fmx {
+class TTimer;
+}
+
 namespace Velmont::FireMonkey::PDFium {
 
+class TFPdf;
 class TFPdfView;
 
 using TBytes = std::vector<uint8_t>;
 using TNotifyEvent = Fmx::TNotifyEvent;
 using TPdfUnsupportedFeatureEvent = std::function<void(Fmx::TObject* Sender, TPdfFeature Feature)>;
+// Raised when the engine gives a text field the focus, with the field's text.
+using TPdfFormFieldEnterEvent =
+    std::function<void(Fmx::TObject* Sender, const Fmx::UnicodeString& Text)>;
 
 // Rendering shared by both components. Width by Height is the size of the
 // bitmap made; (X, Y) is where the page's top-left corner goes in it. The
@@ -93,6 +101,43 @@ void SetAnnotation(FPDF_PAGE Page, int32_t Index, const TPdfAnnotation& Data);
 void CreateAnnotation(FPDF_PAGE Page, const TPdfAnnotation& Data);
 void DeleteAnnotation(FPDF_PAGE Page, int32_t Index);
 void SetAnnotationData(FPDF_ANNOTATION Annotation, const TPdfAnnotation& Data);
+
+// Form fields. A field is addressed by its annotation's index on the page (the
+// same numbers as the annotations'), or by a point of the page.
+
+// Annotation dictionary key of a form field's value.
+inline constexpr const char* FPDFANNOT_TEXTTYPE_V = "V";
+
+// The value of a field, read from and written to its dictionary directly:
+// writing regenerates no appearance and repaints nothing.
+Fmx::UnicodeString GetFormField(FPDF_ANNOTATION Annotation);
+Fmx::UnicodeString GetFormField(FPDF_PAGE Page, int32_t Index);
+void SetFormField(FPDF_PAGE Page, int32_t Index, const Fmx::UnicodeString& Value);
+// What the form-fill environment FormHandle reports of a field; without an
+// environment, or for an annotation that is not a widget, the record stays
+// as a fresh one is.
+TPdfFormFieldInfo GetFormFieldInfo(FPDF_FORMHANDLE FormHandle, FPDF_ANNOTATION Annotation);
+TPdfFormFieldInfo GetFormFieldInfo(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, int32_t Index);
+
+// The engine's host callbacks of the form-fill environment. Each finds its
+// component through the record the engine hands back, and keeps anything an
+// application's handler throws for the component to rethrow once the engine
+// call has returned.
+void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double Left, double Top,
+                        double Right, double Bottom);
+int FormFillSetTimer(FPDF_FORMFILLINFO* pThis, int Elapse, TimerCallback TimerFunc);
+void FormFillKillTimer(FPDF_FORMFILLINFO* pThis, int TimerID);
+void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value,
+                               FPDF_DWORD ValueLen, FPDF_BOOL IsFocus);
+
+// The callback record a component hands the engine, followed by the
+// component itself; Info must stay first, since the engine hands back its
+// address.
+struct TPdfFormFillInfo {
+  FPDF_FORMFILLINFO Info;
+  TFPdf* Pdf;
+};
+using PPdfFormFillInfo = TPdfFormFillInfo*;
 
 // The bridge through which the engine writes a saved document to a stream.
 // The engine part comes first: the callback finds the stream behind it.
@@ -324,8 +369,24 @@ public:
   void CreateAnnotation(const TPdfAnnotation& Data);
   void DeleteAnnotation(int32_t Index);
 
+  // Form fields of the current page. X and Y are page points; the position
+  // members need the form-fill environment, the index members do not.
+  int32_t GetFormFieldCount();
+  Fmx::UnicodeString GetFormField(int32_t Index);
+  void SetFormField(int32_t Index, const Fmx::UnicodeString& Value);
+  Fmx::UnicodeString GetFormFieldAt(float X, float Y);
+  void SetFormFieldAt(float X, float Y, const Fmx::UnicodeString& Value);
+  TPdfFormFieldInfo GetFormFieldInfo(int32_t Index);
+  TPdfFormFieldInfo GetFormFieldInfoAt(float X, float Y);
+  bool GetHasFormFieldAt(float X, float Y);
+  // The field under the point, or nullptr; the caller closes it with
+  // FPDFPage_CloseAnnot.
+  FPDF_ANNOTATION GetFormFieldAtPos(float X, float Y);
+
   FPDF_DOCUMENT GetDocument() const { return FDocument; }
   FPDF_PAGE GetPage() const { return FPage; }
+  // The form-fill environment, nullptr while none exists (FormFill false, or
+  // no document). The views and the renders share it.
   FPDF_FORMHANDLE GetFormHandle() const { return FFormHandle; }
 
   const TNotifyEvent& GetOnPageChange() const { return FOnPageChange; }
@@ -336,6 +397,12 @@ public:
   void SetOnUnsupportedFeature(TPdfUnsupportedFeatureEvent Handler) {
     FOnUnsupportedFeature = std::move(Handler);
   }
+  const TPdfFormFieldEnterEvent& GetOnFormFieldEnter() const { return FOnFormFieldEnter; }
+  void SetOnFormFieldEnter(TPdfFormFieldEnterEvent Handler) {
+    FOnFormFieldEnter = std::move(Handler);
+  }
+  const TNotifyEvent& GetOnFormFieldExit() const { return FOnFormFieldExit; }
+  void SetOnFormFieldExit(TNotifyEvent Handler) { FOnFormFieldExit = std::move(Handler); }
 
 protected:
   void LoadDocument();
@@ -350,11 +417,25 @@ protected:
 
 private:
   friend class TFPdfView;
+  friend void FormFillInvalidate(FPDF_FORMFILLINFO*, FPDF_PAGE, double, double, double, double);
+  friend int FormFillSetTimer(FPDF_FORMFILLINFO*, int, TimerCallback);
+  friend void FormFillKillTimer(FPDF_FORMFILLINFO*, int);
+  friend void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO*, FPDF_WIDESTRING, FPDF_DWORD,
+                                        FPDF_BOOL);
+  friend void UnsupportedFeatureHandler(UNSUPPORT_INFO*, int);
 
   void BeginOpening();
   void FinishOpening(bool OpenPage);
   void InitializeFormFill();
   void ExitFormFill();
+  // The engine's form-fill requests, once the callbacks found this component.
+  void SetTextFieldFocus(FPDF_WIDESTRING Value, FPDF_DWORD ValueLen, FPDF_BOOL IsFocus);
+  void OnTimer(Fmx::TObject* Sender);
+  // The engine's caret timer runs: a text field is being edited.
+  bool IsFormFillTimerEnabled() const;
+  // Rethrows, and forgets, what an application's handler threw inside an
+  // engine callback of this component.
+  void RethrowCallbackError();
   int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
   void SetUpPath(TPdfFillMode FillMode, Fmx::TAlphaColor FillColor, bool Stroke,
                  Fmx::TAlphaColor StrokeColor, float StrokeWidth, TPdfLineCap LineCap,
@@ -370,6 +451,8 @@ private:
   // The running search is for an empty text, which the engine never finishes.
   bool FFindEmpty = false;
   bool FFormFill = true;
+  // Handed to the engine; its address must not change while a document is open.
+  TPdfFormFillInfo FFormFillInfo{};
   FPDF_FORMHANDLE FFormHandle = nullptr;
   FPDF_PAGE FPage = nullptr;
   int32_t FPageNumber = 0;
@@ -380,12 +463,23 @@ private:
   // tells the views that this component is going away.
   std::unique_ptr<std::vector<TFPdfView*>> FPdfViews;
   FPDF_TEXTPAGE FTextPage = nullptr;
+  // Owned (also through the component's ownership); made on the engine's
+  // first timer request.
+  Fmx::TTimer* FTimer = nullptr;
+  TimerCallback FTimerCallback = nullptr;
+  // The one timer identifier this component gives the engine.
+  int32_t FTimerId;
+  // What an application's handler threw inside an engine callback, until the
+  // engine call returns.
+  std::exception_ptr FCallbackError;
   std::exception_ptr FSaveError;
   // Navigation caches.
   std::vector<TLinkAnnotation> FLinkAnnotations;
   std::vector<TWebLink> FWebLinks;
   TNotifyEvent FOnPageChange;
   TPdfUnsupportedFeatureEvent FOnUnsupportedFeature;
+  TPdfFormFieldEnterEvent FOnFormFieldEnter;
+  TNotifyEvent FOnFormFieldExit;
 };
 
 } // namespace Velmont::FireMonkey::PDFium

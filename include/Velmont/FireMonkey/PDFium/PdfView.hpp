@@ -118,6 +118,9 @@ public:
   // FPDFPage_CloseAnnot. Without a form-fill environment there is none.
   FPDF_ANNOTATION GetFormFieldAtPos(int32_t X, int32_t Y);
   bool GetHasFormFieldAt(int32_t X, int32_t Y);
+  Fmx::UnicodeString GetFormFieldAt(int32_t X, int32_t Y);
+  void SetFormFieldAt(int32_t X, int32_t Y, const Fmx::UnicodeString& Value);
+  TPdfFormFieldInfo GetFormFieldInfoAt(int32_t X, int32_t Y);
 
   // Text and search of the view's page.
   int32_t GetCharacterCount();
@@ -149,6 +152,23 @@ public:
   void CreateAnnotation(const TPdfAnnotation& Annotation);
   void DeleteAnnotation(int32_t Index);
 
+  // Form fields of the view's page by index: the annotation indexes.
+  int32_t GetFormFieldCount();
+  Fmx::UnicodeString GetFormField(int32_t Index);
+  void SetFormField(int32_t Index, const Fmx::UnicodeString& Value);
+  TPdfFormFieldInfo GetFormFieldInfo(int32_t Index);
+
+  // Input. With a form-fill environment, the left button, mouse moves, keys,
+  // typed characters and the loss of focus go to the engine's form layer
+  // first; while a text field is being edited the view's own key events are
+  // held back.
+  void MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
+  void MouseMove(Fmx::TShiftState Shift, float X, float Y) override;
+  void MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
+  void KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) override;
+  void KeyUp(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) override;
+  void DoExit() override;
+
   // The view's page.
   // The bound component's page count; 0 for an unbound view.
   int32_t GetPageCount();
@@ -178,6 +198,8 @@ private:
   bool IsLoading() const { return ComponentState().Contains(Fmx::csLoading); }
   void LeavePdf();
   int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
+  // A text field of the view's page is being edited.
+  bool IsFormFillEdit() const;
 
   bool FActive = false;
   Fmx::TAlphaColor FColor = Fmx::TAlphaColors::White;

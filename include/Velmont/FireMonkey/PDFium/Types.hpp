@@ -260,4 +260,28 @@ struct TPdfAnnotation {
   Fmx::UnicodeString AuthorText;
 };
 
+// Form field records.
+
+// What the engine reports of one form field control (a widget annotation).
+// Reading never fails: what the engine cannot say stays empty, -1.0 for the
+// font size, and the engine's own -1 for the group numbers.
+struct TPdfFormFieldInfo {
+  // Fully qualified, as "parent.child".
+  Fmx::UnicodeString Name;
+  TPdfFormFieldType FieldType = fiUnknown;
+  TPdfFormFieldFlags Flags;
+  // The options of a choice field, in the engine's order, and which of them
+  // are selected; the two always have the same length.
+  std::vector<Fmx::UnicodeString> OptionLabels;
+  std::vector<bool> OptionSelected;
+  // In points.
+  float FontSize = -1.0f;
+  bool Checked = false;
+  // The "on" value of a check box or radio button.
+  Fmx::UnicodeString ExportValue;
+  // The number of controls (widgets) of the field, and this one's index.
+  int32_t GroupCount = -1;
+  int32_t GroupIndex = -1;
+};
+
 } // namespace Velmont::FireMonkey::PDFium
