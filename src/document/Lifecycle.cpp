@@ -3,9 +3,9 @@
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
 #include <Fmx/StoredForms.hpp>
+#include <Fmx/Timers.hpp>
 
 #include "document/PageQueries.hpp"
-#include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
 #include "engine/Shared.hpp"
 #include "engine/UnsupportedFeatures.hpp"
@@ -30,9 +30,15 @@ TFPdf::TFPdf(Fmx::TComponent* Owner)
 }
 
 TFPdf::~TFPdf() {
-  SetActive(false);
-  // A document opened explicitly while designing is not closed by SetActive.
+  // The timer goes first, so that no tick reaches a closing document; kill
+  // requests the engine sends while closing then find no timer.
+  delete FTimer;
+  FTimer = nullptr;
+  // Whether designing, loading or not, the document closes here.
   UnloadDocument();
+  FActive = false;
+  // What a handler threw while the document closed has no caller left to reach.
+  FCallbackError = nullptr;
 
   // The views learn of the removal while this component is still whole; they
   // find no list to leave and only drop their binding.
@@ -105,6 +111,9 @@ void TFPdf::SetActive(bool Value) {
       ReloadPage();
     } else {
       UnloadDocument();
+      FActive = false;
+      // The document is closed whatever a handler threw meanwhile.
+      RethrowCallbackError();
     }
   }
   FActive = Value;
@@ -159,8 +168,10 @@ void TFPdf::BeginOpening() {
 // An application's handler that raised inside the engine's open surfaces here,
 // after the handle (if any) is in place and will be closed as usual.
 void TFPdf::FinishOpening(bool OpenPage) {
-  Detail::RethrowCallbackException();
+  RethrowCallbackError();
   InitializeFormFill();
+  // The document's open actions ran inside the engine.
+  RethrowCallbackError();
   if (OpenPage)
     ReloadPage();
 }
@@ -173,7 +184,7 @@ void TFPdf::LoadDocument() {
     Detail::RaiseError(CannotLoadDocument + u" " + FFileName);
   FDocument = FPDF_LoadDocument(Fmx::ToUtf8(FFileName).c_str(), Fmx::ToUtf8(FPassword).c_str());
   if (!FDocument)
-    Detail::RethrowCallbackException();
+    RethrowCallbackError();
   if (!FDocument)
     CheckPdf(false, CannotLoadDocument + u" " + FFileName);
   FinishOpening(true);
@@ -191,7 +202,7 @@ void TFPdf::LoadDocument(const void* Data, int32_t Size, bool CopyData) {
   const void* Block = CopyData ? (FBuffer.empty() ? nullptr : FBuffer.data()) : Data;
   FDocument = FPDF_LoadMemDocument(Block, Size, Fmx::ToUtf8(FPassword).c_str());
   if (!FDocument)
-    Detail::RethrowCallbackException();
+    RethrowCallbackError();
   CheckPdf(FDocument != nullptr, CannotLoadDocument);
   FinishOpening(true);
 }
@@ -222,9 +233,14 @@ void TFPdf::CreateDocument() {
 void TFPdf::UnloadDocument() {
   UnloadPage();
   // Views close their pages while the document and the form handle still exist.
+  // Nothing a handler throws meanwhile may stop the closing half way: it is
+  // kept, and the caller rethrows it once all is closed.
   for (size_t I = FPdfViews ? FPdfViews->size() : 0; I-- > 0;) {
-    if (I < FPdfViews->size())
-      (*FPdfViews)[I]->SetActive(false);
+    if (I < FPdfViews->size()) {
+      TFPdfView* View = (*FPdfViews)[I];
+      View->UnloadPage();
+      View->FActive = false;
+    }
   }
   if (FDocument) {
     if (FFormHandle)
@@ -255,7 +271,7 @@ void TFPdf::ReloadPage() {
   CheckActive();
   if (FPageNumber != 0) {
     FPage = FPDF_LoadPage(FDocument, FPageNumber - 1);
-    Detail::RethrowCallbackException();
+    RethrowCallbackError();
     if (!FPage)
       Detail::RaiseCannotOpenPage(FPageNumber);
   }
@@ -271,11 +287,5 @@ void TFPdf::UpdatePage() {
   CheckPageActive();
   Detail::GeneratePageContent(FPage);
 }
-
-// The form-fill environment arrives in a later change; until then opening
-// creates none and FormFill is only stored.
-void TFPdf::InitializeFormFill() {}
-
-void TFPdf::ExitFormFill() { FFormHandle = nullptr; }
 
 } // namespace Velmont::FireMonkey::PDFium

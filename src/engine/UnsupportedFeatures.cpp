@@ -59,10 +59,12 @@ void SetUnsupportedFeatureHandler(TFPdf* Pdf) {
 }
 
 void UnsupportedFeatureHandler(UNSUPPORT_INFO* Info, int FeatureType) {
-  Detail::GuardCallback([&] {
-    // The engine hands back the address of the whole record.
-    TFPdf* Pdf = reinterpret_cast<PUnsupportInfo>(Info)->Pdf;
-    if (Pdf && Pdf->GetOnUnsupportedFeature())
+  // The engine hands back the address of the whole record.
+  TFPdf* Pdf = reinterpret_cast<PUnsupportInfo>(Info)->Pdf;
+  if (!Pdf)
+    return;
+  Detail::GuardCallback(Pdf->FCallbackError, [&] {
+    if (Pdf->GetOnUnsupportedFeature())
       Pdf->GetOnUnsupportedFeature()(Pdf, DecodeFeature(FeatureType));
   });
 }

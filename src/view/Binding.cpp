@@ -4,7 +4,6 @@
 #include <Fmx/Platform.hpp>
 #include <Fmx/StoredForms.hpp>
 
-#include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
 #include "engine/Shared.hpp"
 
@@ -35,9 +34,12 @@ TFPdfView::TFPdfView(Fmx::TComponent* Owner) : Fmx::TControl(Owner) {
 }
 
 TFPdfView::~TFPdfView() {
-  SetActive(false);
+  UnloadPage();
+  FActive = false;
   // Never leave a destroyed view in the document component's list.
   if (FPdf) {
+    // What a handler threw while the page closed has no caller left to reach.
+    FPdf->FCallbackError = nullptr;
     LeavePdf();
     FPdf = nullptr;
   }
@@ -79,7 +81,10 @@ void TFPdfView::Loaded() {
 void TFPdfView::Notification(Fmx::TComponent* AComponent, Fmx::TOperation Operation) {
   Fmx::TControl::Notification(AComponent, Operation);
   if (Operation == Fmx::opRemove && AComponent != nullptr && AComponent == FPdf) {
-    SetActive(false);
+    // The component closed this view's page before it went; there is nothing
+    // left to report to.
+    UnloadPage();
+    FActive = false;
     LeavePdf();
     FPdf = nullptr;
   }
@@ -129,6 +134,10 @@ void TFPdfView::SetActive(bool Value) {
     ReloadPage();
   } else {
     UnloadPage();
+    FActive = false;
+    // The page is closed whatever a handler threw meanwhile.
+    if (FPdf)
+      FPdf->RethrowCallbackError();
   }
   FActive = Value;
 }
@@ -184,13 +193,14 @@ void TFPdfView::ReloadPage() {
   FPdf->CheckActive();
   if (FPageNumber != 0) {
     FPage = FPDF_LoadPage(FPdf->GetDocument(), FPageNumber - 1);
-    Detail::RethrowCallbackException();
+    // Also what a handler threw while the old page closed surfaces here.
+    FPdf->RethrowCallbackError();
     if (!FPage)
       Detail::RaiseCannotOpenPage(FPageNumber);
     if (FPDF_FORMHANDLE Form = GetFormHandle()) {
       FORM_OnAfterLoadPage(FPage, Form);
       FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_OPEN);
-      Detail::RethrowCallbackException();
+      FPdf->RethrowCallbackError();
     }
   }
   if (FOnPageChange)

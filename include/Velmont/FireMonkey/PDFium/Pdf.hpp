@@ -467,8 +467,9 @@ private:
   // first timer request.
   Fmx::TTimer* FTimer = nullptr;
   TimerCallback FTimerCallback = nullptr;
-  // The one timer identifier this component gives the engine.
-  int32_t FTimerId;
+  // The one timer identifier this component gives the engine; chosen at the
+  // first request.
+  int32_t FTimerId = 0;
   // What an application's handler threw inside an engine callback, until the
   // engine call returns.
   std::exception_ptr FCallbackError;
