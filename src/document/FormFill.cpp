@@ -125,8 +125,7 @@ TPdfFormFieldInfo GetFormFieldInfo(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, i
 
 // The engine's host callbacks.
 
-void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double, double, double,
-                        double) {
+void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double, double, double, double) {
   TFPdf* Pdf = PdfOf(pThis);
   Detail::GuardCallback(Pdf->FCallbackError, [&] {
     // The whole view is repainted: its tiles are cheap to redraw, and the
@@ -166,8 +165,8 @@ void FormFillKillTimer(FPDF_FORMFILLINFO* pThis, int TimerID) {
   });
 }
 
-void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value,
-                               FPDF_DWORD ValueLen, FPDF_BOOL IsFocus) {
+void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value, FPDF_DWORD ValueLen,
+                               FPDF_BOOL IsFocus) {
   TFPdf* Pdf = PdfOf(pThis);
   Detail::GuardCallback(Pdf->FCallbackError,
                         [&] { Pdf->SetTextFieldFocus(Value, ValueLen, IsFocus); });

@@ -31,7 +31,7 @@ std::string ButtonAppearance(const std::string& OnName, const ButtonLooks& Looks
   return "/AP << /N << /" + OnName + " " + Ref(Looks.On) + " /Off " + Ref(Looks.Off) + " >> >>";
 }
 
-const std::string TextLook = "/DA (/Helv 12 Tf 0 g)";
+const std::string TextLook = "/DA (/Helv 10 Tf 0 g)";
 
 } // namespace
 
@@ -45,20 +45,20 @@ std::string MakeFormDocument() {
 
   // Page 1, in annotation order.
   const int Person = Writer.Reserve();
-  const int Name = Writer.AddObject("<< " + Widget("100 700 300 720", First) + " /Parent " +
-                                    Ref(Person) + " /T (name) /FT /Tx /V (abc) " + TextLook +
-                                    " >>");
+  const int Name =
+      Writer.AddObject("<< " + Widget("100 700 300 720", First) + " /Parent " + Ref(Person) +
+                       " /T (name) /FT /Tx /V (abc) " + TextLook + " >>");
   Writer.SetObject(Person, "<< /T (person) /Kids [" + Ref(Name) + "] >>");
   const int Agree = Writer.AddObject("<< " + Widget("100 650 115 665", First) +
                                      " /T (agree) /FT /Btn /V /Off /AS /Off " +
                                      ButtonAppearance("Yes", Looks) + " >>");
   const int Color = Writer.Reserve();
-  const int Red = Writer.AddObject("<< " + Widget("100 600 115 615", First) + " /Parent " +
-                                   Ref(Color) + " /AS /Off " + ButtonAppearance("Red", Looks) +
-                                   " >>");
-  const int Blue = Writer.AddObject("<< " + Widget("150 600 165 615", First) + " /Parent " +
-                                    Ref(Color) + " /AS /Blue " + ButtonAppearance("Blue", Looks) +
-                                    " >>");
+  const int Red =
+      Writer.AddObject("<< " + Widget("100 600 115 615", First) + " /Parent " + Ref(Color) +
+                       " /AS /Off " + ButtonAppearance("Red", Looks) + " >>");
+  const int Blue =
+      Writer.AddObject("<< " + Widget("150 600 165 615", First) + " /Parent " + Ref(Color) +
+                       " /AS /Blue " + ButtonAppearance("Blue", Looks) + " >>");
   // Radio (bit 16) and NoToggleToOff (bit 15).
   Writer.SetObject(Color, "<< /T (color) /FT /Btn /Ff 49152 /V /Blue /Kids [" + Ref(Red) + " " +
                               Ref(Blue) + "] >>");
@@ -74,8 +74,8 @@ std::string MakeFormDocument() {
   // ReadOnly (bit 1).
   const int Id = Writer.AddObject("<< " + Widget("100 400 300 420", First) +
                                   " /T (id) /FT /Tx /Ff 1 /V (X-1) " + TextLook + " >>");
-  const int Square = Writer.AddObject(
-      "<< /Type /Annot /Subtype /Square /Rect [400 100 500 200] /C [1 0 0] >>");
+  const int Square =
+      Writer.AddObject("<< /Type /Annot /Subtype /Square /Rect [400 100 500 200] /C [1 0 0] >>");
   // Required (bit 2) and Multiline (bit 13).
   const int Notes = Writer.AddObject("<< " + Widget("100 300 500 380", First) +
                                      " /T (notes) /FT /Tx /Ff 4098 " + TextLook + " >>");
@@ -92,16 +92,16 @@ std::string MakeFormDocument() {
     FirstAnnots += Ref(Annotation) + " ";
   Writer.SetObject(First, "<< " + Page + " /Annots [" + FirstAnnots + "] >>");
   Writer.SetObject(Second, "<< " + Page + " /Annots [" + Ref(SecondField) + "] >>");
-  Writer.SetObject(PageTree, "<< /Type /Pages /Kids [" + Ref(First) + " " + Ref(Second) +
-                                 "] /Count 2 >>");
+  Writer.SetObject(PageTree,
+                   "<< /Type /Pages /Kids [" + Ref(First) + " " + Ref(Second) + "] /Count 2 >>");
 
   std::string Fields;
   for (int Field : {Person, Agree, Color, Size, Fruit, Id, Notes, SecondField})
     Fields += Ref(Field) + " ";
   Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + Ref(PageTree) +
                                 " /AcroForm << /Fields [" + Fields +
-                                "] /NeedAppearances true /DR << /Font << /Helv " +
-                                Ref(Helvetica) + " >> >> /DA (/Helv 0 Tf 0 g) >> >>");
+                                "] /NeedAppearances true /DR << /Font << /Helv " + Ref(Helvetica) +
+                                " >> >> /DA (/Helv 10 Tf 0 g) >> >>");
   return Writer.Build(Catalog);
 }
 

@@ -6,7 +6,7 @@
 namespace TestSupport {
 
 // Two letter-size pages; the AcroForm asks for appearances to be generated
-// (NeedAppearances), text is Helvetica 12. Page 1 holds these annotations, in
+// (NeedAppearances), text is Helvetica 10. Page 1 holds these annotations, in
 // this order (rectangles in points, y upwards):
 // 0: text field "person.name" (a kid of the field "person"), value "abc",
 //    at [100 700 300 720];
