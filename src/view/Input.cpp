@@ -1,30 +1,143 @@
-// Input forwarding to the engine's form layer.
+// Input forwarding to the engine's form layer: the left button, mouse moves,
+// keys, typed characters and the loss of focus reach the engine first, in
+// page points and with its modifier flags; the framework's handlers follow.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
+
+#include <Fmx/UITypes.hpp>
+
+#include <cstdint>
+#include <exception>
 
 namespace Velmont::FireMonkey::PDFium {
 
+namespace {
+
+// The engine takes these with its Alt flag, which keeps them apart from
+// typed characters of the same codes.
+bool IsNavigationKey(uint16_t Key) {
+  switch (Key) {
+  case Fmx::vkEnd:
+  case Fmx::vkHome:
+  case Fmx::vkLeft:
+  case Fmx::vkUp:
+  case Fmx::vkRight:
+  case Fmx::vkDown:
+  case Fmx::vkDelete:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// trunc of a framework position. NaN and positions beyond int32 have no
+// device point: truncating them would be undefined.
+bool DeviceCoordinate(float Value, int32_t& Device) {
+  if (!(Value >= -2147483648.0f && Value < 2147483648.0f))
+    return false;
+  Device = static_cast<int32_t>(Value);
+  return true;
+}
+
+// The page point under the view position (X, Y). Raises on an inactive view
+// whatever the position, as the conversion does.
+bool FormPoint(TFPdfView& View, float X, float Y, double& PageX, double& PageY) {
+  View.CheckActive();
+  int32_t DeviceX = 0, DeviceY = 0;
+  return DeviceCoordinate(X, DeviceX) && DeviceCoordinate(Y, DeviceY) &&
+         View.DeviceToPage(DeviceX, DeviceY, PageX, PageY);
+}
+
+} // namespace
+
+// After each forwarded call, what an application's handler threw inside the
+// engine surfaces, and the framework's handler of that event does not run.
+
 void TFPdfView::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
+  double PageX = 0, PageY = 0;
+  if (Button == Fmx::mbLeft && GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
+    if (Shift.Contains(Fmx::ssDouble))
+      FORM_OnLButtonDoubleClick(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
+    else
+      FORM_OnLButtonDown(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
+    FPdf->RethrowCallbackError();
+  }
   Fmx::TControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TFPdfView::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
+  double PageX = 0, PageY = 0;
+  if (GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
+    FORM_OnMouseMove(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
+    FPdf->RethrowCallbackError();
+  }
   Fmx::TControl::MouseMove(Shift, X, Y);
 }
 
 void TFPdfView::MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
+  double PageX = 0, PageY = 0;
+  if (Button == Fmx::mbLeft && GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
+    FORM_OnLButtonUp(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
+    FPdf->RethrowCallbackError();
+  }
   Fmx::TControl::MouseUp(Button, Shift, X, Y);
 }
 
+// The key handlers pass the view's page as it is: the engine ignores keys for
+// a page it does not know, an inactive view's nil page included.
+
 void TFPdfView::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) {
-  Fmx::TControl::KeyDown(Key, KeyChar, Shift);
+  const FPDF_FORMHANDLE Form = GetFormHandle();
+  if (!Form) {
+    Fmx::TControl::KeyDown(Key, KeyChar, Shift);
+    return;
+  }
+  if (IsNavigationKey(Key))
+    Shift << Fmx::ssAlt;
+  FORM_OnKeyDown(Form, FPage, Key, EncodeShiftState(Shift));
+  FPdf->RethrowCallbackError();
+  // Backspace sends its own code whatever character the framework reports.
+  // A key without a character sends none: the engine would type a zero into
+  // the field.
+  const int Character = Key == Fmx::vkBack ? 8 : static_cast<int>(KeyChar);
+  if (Character != 0) {
+    FORM_OnChar(Form, FPage, Character, 0);
+    FPdf->RethrowCallbackError();
+  }
+  if (!IsFormFillEdit())
+    Fmx::TControl::KeyDown(Key, KeyChar, Shift);
 }
 
 void TFPdfView::KeyUp(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) {
-  Fmx::TControl::KeyUp(Key, KeyChar, Shift);
+  const FPDF_FORMHANDLE Form = GetFormHandle();
+  if (!Form) {
+    Fmx::TControl::KeyUp(Key, KeyChar, Shift);
+    return;
+  }
+  if (IsNavigationKey(Key))
+    Shift << Fmx::ssAlt;
+  FORM_OnKeyUp(Form, FPage, Key, EncodeShiftState(Shift));
+  FPdf->RethrowCallbackError();
+  if (!IsFormFillEdit())
+    Fmx::TControl::KeyUp(Key, KeyChar, Shift);
 }
 
-void TFPdfView::DoExit() { Fmx::TControl::DoExit(); }
+// The focus has gone whatever a handler threw, so the framework still hears
+// of it before the exception surfaces.
+void TFPdfView::DoExit() {
+  std::exception_ptr Thrown;
+  if (const FPDF_FORMHANDLE Form = GetFormHandle()) {
+    FORM_ForceToKillFocus(Form);
+    try {
+      FPdf->RethrowCallbackError();
+    } catch (...) {
+      Thrown = std::current_exception();
+    }
+  }
+  Fmx::TControl::DoExit();
+  if (Thrown)
+    std::rethrow_exception(Thrown);
+}
 
-bool TFPdfView::IsFormFillEdit() const { return false; }
+bool TFPdfView::IsFormFillEdit() const { return GetFormHandle() && FPdf->IsFormFillTimerEnabled(); }
 
 } // namespace Velmont::FireMonkey::PDFium
