@@ -1,10 +1,9 @@
 // Between the view's device coordinates and its page's points: conversions,
-// text geometry, the selection highlight, the link caches and hit tests.
+// text geometry, the selection highlight, the link caches and their hit tests.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
 #include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -208,22 +207,6 @@ int32_t TFPdfView::LinkAnnotationAtPos(int32_t X, int32_t Y) {
                      [](const TLinkAnnotation& Link, double PX, double PY) {
                        return Contains(Link.Rectangle, PX, PY);
                      });
-}
-
-FPDF_ANNOTATION TFPdfView::GetFormFieldAtPos(int32_t X, int32_t Y) {
-  double PageX = 0, PageY = 0;
-  Check(DeviceToPage(X, Y, PageX, PageY), u"Cannot convert to page coordinates");
-  FPDF_FORMHANDLE Form = GetFormHandle();
-  // Without a form-fill environment there are no fields to find.
-  if (!Form)
-    return nullptr;
-  const FS_POINTF Point{static_cast<float>(PageX), static_cast<float>(PageY)};
-  return FPDFAnnot_GetFormFieldAtPoint(Form, FPage, &Point);
-}
-
-bool TFPdfView::GetHasFormFieldAt(int32_t X, int32_t Y) {
-  const Detail::TAnnotationObject Field(GetFormFieldAtPos(X, Y));
-  return Field != nullptr;
 }
 
 } // namespace Velmont::FireMonkey::PDFium
