@@ -1,6 +1,7 @@
 // Opening a document and visiting every page: TFPdf against the raw engine.
 #include <Velmont.FireMonkey.PDFium.hpp>
 
+#include "EngineFormFill.hpp"
 #include "support/PdfWriter.hpp"
 
 #include <benchmark/benchmark.h>
@@ -40,11 +41,14 @@ void EngineOpenAndWalk(benchmark::State& State) {
   LoadLibrary();
   for (auto _ : State) {
     FPDF_DOCUMENT Document = FPDF_LoadDocument(DocumentPath().c_str(), "");
-    int Count = FPDF_GetPageCount(Document);
-    for (int Index = 0; Index < Count; ++Index) {
-      FPDF_PAGE Page = FPDF_LoadPage(Document, Index);
-      benchmark::DoNotOptimize(Page);
-      FPDF_ClosePage(Page);
+    {
+      const Bench::TEngineFormFill Forms(Document);
+      int Count = FPDF_GetPageCount(Document);
+      for (int Index = 0; Index < Count; ++Index) {
+        FPDF_PAGE Page = FPDF_LoadPage(Document, Index);
+        benchmark::DoNotOptimize(Page);
+        FPDF_ClosePage(Page);
+      }
     }
     FPDF_CloseDocument(Document);
   }

@@ -2,6 +2,7 @@
 // the raw engine calls doing the same work.
 #include <Velmont.FireMonkey.PDFium.hpp>
 
+#include "EngineFormFill.hpp"
 #include "support/Drawings.hpp"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@ void EngineRenderPage(benchmark::State& State) {
   LoadLibrary();
   FPDF_DOCUMENT Document =
       FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
+  auto Forms = std::make_unique<Bench::TEngineFormFill>(Document);
   FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
   const int Format = FPDFPage_HasTransparency(Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
   for (auto _ : State) {
@@ -48,12 +50,14 @@ void EngineRenderPage(benchmark::State& State) {
           FPDFBitmap_CreateEx(Width, Height, Format, Data.GetScanline(0), Data.Pitch);
       FPDFBitmap_FillRect(Engine, 0, 0, Width, Height, ColorToARGB(Background));
       FPDF_RenderPageBitmap(Engine, Page, 0, 0, Width, Height, 0, FPDF_REVERSE_BYTE_ORDER);
+      FPDF_FFLDraw(Forms->Handle(), Engine, Page, 0, 0, Width, Height, 0, FPDF_REVERSE_BYTE_ORDER);
       FPDFBitmap_Destroy(Engine);
       Bitmap->Unmap(Data);
     }
     benchmark::DoNotOptimize(Bitmap.get());
   }
   FPDF_ClosePage(Page);
+  Forms.reset();
   FPDF_CloseDocument(Document);
 }
 

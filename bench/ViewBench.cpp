@@ -5,6 +5,7 @@
 
 #include <Fmx/Fmx.hpp>
 
+#include "EngineFormFill.hpp"
 #include "support/Drawings.hpp"
 
 #include <benchmark/benchmark.h>
@@ -29,12 +30,13 @@ const std::string& BusyPage() {
 
 // The engine's render of the page at Width by Height, laid out at SizeX by
 // SizeY from (StartX, StartY): what one paint of the view asks of it.
-void EngineRender(FPDF_PAGE Page, int Width, int Height, int StartX, int StartY, int SizeX,
-                  int SizeY) {
+void EngineRender(FPDF_FORMHANDLE Forms, FPDF_PAGE Page, int Width, int Height, int StartX,
+                  int StartY, int SizeX, int SizeY) {
   FPDF_BITMAP Bitmap = FPDFBitmap_Create(Width, Height, FPDFPage_HasTransparency(Page));
   FPDFBitmap_FillRect(Bitmap, 0, 0, Width, Height, ColorToARGB(Background));
-  FPDF_RenderPageBitmap(Bitmap, Page, StartX, StartY, SizeX, SizeY, 0,
-                        FPDF_LCD_TEXT | FPDF_REVERSE_BYTE_ORDER);
+  const int Flags = FPDF_LCD_TEXT | FPDF_REVERSE_BYTE_ORDER;
+  FPDF_RenderPageBitmap(Bitmap, Page, StartX, StartY, SizeX, SizeY, 0, Flags);
+  FPDF_FFLDraw(Forms, Bitmap, Page, StartX, StartY, SizeX, SizeY, 0, Flags);
   benchmark::DoNotOptimize(FPDFBitmap_GetBuffer(Bitmap));
   FPDFBitmap_Destroy(Bitmap);
 }
@@ -77,10 +79,18 @@ void EngineRenderViewport(benchmark::State& State) {
   LoadLibrary();
   FPDF_DOCUMENT Document =
       FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
+  auto Forms = std::make_unique<Bench::TEngineFormFill>(Document);
+  // A view registers its page with the environment.
   FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
+  FORM_OnAfterLoadPage(Page, Forms->Handle());
+  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_OPEN);
   for (auto _ : State)
-    EngineRender(Page, ViewportWidth, ViewportHeight, 0, 0, ViewportWidth, ViewportHeight);
+    EngineRender(Forms->Handle(), Page, ViewportWidth, ViewportHeight, 0, 0, ViewportWidth,
+                 ViewportHeight);
+  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_CLOSE);
+  FORM_OnBeforeClosePage(Page, Forms->Handle());
   FPDF_ClosePage(Page);
+  Forms.reset();
   FPDF_CloseDocument(Document);
 }
 
@@ -91,11 +101,18 @@ void EngineRenderScrolledWindow(benchmark::State& State) {
   LoadLibrary();
   FPDF_DOCUMENT Document =
       FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
+  auto Forms = std::make_unique<Bench::TEngineFormFill>(Document);
+  // A view registers its page with the environment.
   FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
+  FORM_OnAfterLoadPage(Page, Forms->Handle());
+  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_OPEN);
   for (auto _ : State)
-    EngineRender(Page, ViewportWidth, ViewportHeight, -3 * ViewportWidth / 2,
+    EngineRender(Forms->Handle(), Page, ViewportWidth, ViewportHeight, -3 * ViewportWidth / 2,
                  -3 * ViewportHeight / 2, 4 * ViewportWidth, 4 * ViewportHeight);
+  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_CLOSE);
+  FORM_OnBeforeClosePage(Page, Forms->Handle());
   FPDF_ClosePage(Page);
+  Forms.reset();
   FPDF_CloseDocument(Document);
 }
 

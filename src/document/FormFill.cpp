@@ -22,9 +22,6 @@ namespace Velmont::FireMonkey::PDFium {
 
 namespace {
 
-// A light blue over every field type, as the environment starts with.
-constexpr unsigned long HighlightColor = 0xDDE4FF;
-constexpr unsigned char HighlightAlpha = 100;
 constexpr int AllFieldTypes = 0;
 
 // The engine hands each callback the address of the record it was given; the
@@ -186,8 +183,8 @@ void TFPdf::InitializeFormFill() {
   FFormFillInfo.Info.FFI_SetTextFieldFocus = &FormFillSetTextFieldFocus;
   FFormHandle = FPDFDOC_InitFormFillEnvironment(FDocument, &FFormFillInfo.Info);
   CheckPdf(FFormHandle != nullptr, u"Cannot initialize form fill environment");
-  FPDF_SetFormFieldHighlightColor(FFormHandle, AllFieldTypes, HighlightColor);
-  FPDF_SetFormFieldHighlightAlpha(FFormHandle, HighlightAlpha);
+  FPDF_SetFormFieldHighlightColor(FFormHandle, AllFieldTypes, Detail::FormHighlightColor);
+  FPDF_SetFormFieldHighlightAlpha(FFormHandle, Detail::FormHighlightAlpha);
   FORM_DoDocumentJSAction(FFormHandle);
   FORM_DoDocumentOpenAction(FFormHandle);
 }

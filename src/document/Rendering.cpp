@@ -6,6 +6,7 @@
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
 #include "engine/PixelRows.hpp"
+#include "engine/Shared.hpp"
 
 #include <cstring>
 #include <limits>
@@ -13,11 +14,6 @@
 namespace Velmont::FireMonkey::PDFium {
 
 namespace {
-
-// The highlight the form-fill environment starts with, put back after a
-// printing render switched it off.
-constexpr unsigned long StartHighlightColor = 0xDDE4FF;
-constexpr unsigned char StartHighlightAlpha = 100;
 
 // The engine fills in its own B, G, R, A order. A default render writes
 // R, G, B, A, so the fill swaps red and blue to match; a render with
@@ -37,6 +33,22 @@ bool FitsEngineRange(int64_t Start, int64_t Size) {
   constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
   constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
   return Start >= Lowest && Start <= Highest && Start + Size >= Lowest && Start + Size <= Highest;
+}
+
+// The form fields over a rendered page. A printing render gets no field
+// highlight, a screen aid; the environment's highlight is put back afterwards.
+void DrawFormLayer(FPDF_FORMHANDLE FormHandle, FPDF_BITMAP Bitmap, FPDF_PAGE Page, int32_t StartX,
+                   int32_t StartY, int32_t SizeX, int32_t SizeY, TRotation Rotation,
+                   TRenderOptions Options) {
+  const bool Printing = Options.Contains(rePrinting);
+  if (Printing)
+    FPDF_RemoveFormFieldHighlight(FormHandle);
+  FPDF_FFLDraw(FormHandle, Bitmap, Page, StartX, StartY, SizeX, SizeY, Rotation,
+               EncodeRenderOptions(Options));
+  if (Printing) {
+    FPDF_SetFormFieldHighlightColor(FormHandle, 0, Detail::FormHighlightColor);
+    FPDF_SetFormFieldHighlightAlpha(FormHandle, Detail::FormHighlightAlpha);
+  }
 }
 
 // Renders into Bitmap, or into a new one that the caller will own: the engine
@@ -82,16 +94,9 @@ Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_
     FPDFBitmap_FillRect(Engine.get(), 0, 0, Width, Height, BackgroundColor(Color, Options));
     int Flags = EncodeRenderOptions(Options);
     FPDF_RenderPageBitmap(Engine.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
-    if (FormHandle) {
-      bool Printing = Options.Contains(rePrinting);
-      if (Printing)
-        FPDF_RemoveFormFieldHighlight(FormHandle);
-      FPDF_FFLDraw(FormHandle, Engine.get(), Page, StartX, StartY, SizeX, SizeY, Rotation, Flags);
-      if (Printing) {
-        FPDF_SetFormFieldHighlightColor(FormHandle, 0, StartHighlightColor);
-        FPDF_SetFormFieldHighlightAlpha(FormHandle, StartHighlightAlpha);
-      }
-    }
+    if (FormHandle)
+      DrawFormLayer(FormHandle, Engine.get(), Page, StartX, StartY, SizeX, SizeY, Rotation,
+                    Options);
   }
   Bitmap->SetPixelFormat(RenderedFormat(Options));
   return Created ? Created.release() : Bitmap;

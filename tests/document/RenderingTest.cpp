@@ -3,7 +3,9 @@
 #include "engine/EngineObjects.hpp"
 #include "support/Drawings.hpp"
 #include "support/EngineErrorOverride.hpp"
+#include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
@@ -523,4 +525,35 @@ TEST_F(RenderingComponent, TransparentTellsWhetherThePageNeedsAlpha) {
   EXPECT_FALSE(Pdf.GetTransparent());
   Pdf.SetPageNumber(2);
   EXPECT_TRUE(Pdf.GetTransparent());
+}
+
+namespace {
+
+// A point inside the empty "notes" field of the form document, at 1:1.
+constexpr int NotesX = 300, NotesY = 792 - 340;
+
+Fmx::TAlphaColor NotesPixel(bool FormFill, TRenderOptions Options) {
+  TFPdf Pdf(nullptr);
+  Pdf.SetFormFill(FormFill);
+  Pdf.LoadDocument(TestSupport::ToBytes(TestSupport::MakeFormDocument()), true);
+  Pdf.SetPageNumber(1);
+  std::unique_ptr<Fmx::TBitmap> Page =
+      Pdf.RenderPage(0, 0, 612, 792, ro0, Options, Fmx::TAlphaColors::White);
+  return TestSupport::PixelOf(*Page, NotesX, NotesY);
+}
+
+} // namespace
+
+TEST(RenderingForms, TheFieldHighlightIsLightBlueInEitherByteOrderAndNotPrinted) {
+  for (TRenderOptions Options : {TRenderOptions{}, TRenderOptions{reReverseByteOrder}}) {
+    SCOPED_TRACE(Options.ToInt());
+    const Fmx::TAlphaColor Pixel = NotesPixel(true, Options);
+    const int Red = (Pixel >> 16) & 0xFF, Blue = Pixel & 0xFF;
+    EXPECT_EQ(Blue, 0xFF) << std::hex << Pixel;
+    EXPECT_LT(Red, 0xFF) << std::hex << Pixel;
+    // The environment's own highlight survives the render.
+    EXPECT_EQ(NotesPixel(true, Options), Pixel);
+  }
+  EXPECT_EQ(NotesPixel(true, {rePrinting}), Fmx::TAlphaColors::White);
+  EXPECT_EQ(NotesPixel(false, {}), Fmx::TAlphaColors::White);
 }

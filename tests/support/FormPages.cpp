@@ -2,6 +2,7 @@
 
 #include "support/PdfWriter.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
@@ -42,6 +43,8 @@ std::string MakeFormDocument() {
   const int First = Writer.Reserve();
   const int Second = Writer.Reserve();
   const ButtonLooks Looks = AddButtonLooks(Writer);
+  const int Helvetica = Writer.AddObject(
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
 
   // Page 1, in annotation order.
   const int Person = Writer.Reserve();
@@ -82,16 +85,24 @@ std::string MakeFormDocument() {
   const int SecondField = Writer.AddObject("<< " + Widget("100 700 300 720", Second) +
                                            " /T (second) /FT /Tx " + TextLook + " >>");
 
-  const int Helvetica = Writer.AddObject(
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-  const int Contents = Writer.AddStream("", "");
-  const std::string Page = "/Type /Page /Parent " + Ref(PageTree) +
-                           " /MediaBox [0 0 612 792] /Contents " + Ref(Contents);
+  // Labels left of the fields, outside every field's rectangle.
+  std::string Labels = "0 g BT /F1 16 Tf 100 740 Td (Order form) Tj ET";
+  for (auto [Label, Y] : {std::pair{"Name", 706}, std::pair{"Agree", 654}, std::pair{"Color", 604},
+                          std::pair{"Size", 556}, std::pair{"Fruit", 506}, std::pair{"Id", 406},
+                          std::pair{"Notes", 366}})
+    Labels += " BT /F1 10 Tf 40 " + std::to_string(Y) + " Td (" + Label + ") Tj ET";
+  const int Contents = Writer.AddStream("", Labels);
+  const int Empty = Writer.AddStream("", "");
+  const std::string Resources = " /Resources << /Font << /F1 " + Ref(Helvetica) + " >> >>";
+  const std::string Page =
+      "/Type /Page /Parent " + Ref(PageTree) + " /MediaBox [0 0 612 792]" + Resources;
   std::string FirstAnnots;
   for (int Annotation : {Name, Agree, Red, Blue, Size, Fruit, Id, Square, Notes})
     FirstAnnots += Ref(Annotation) + " ";
-  Writer.SetObject(First, "<< " + Page + " /Annots [" + FirstAnnots + "] >>");
-  Writer.SetObject(Second, "<< " + Page + " /Annots [" + Ref(SecondField) + "] >>");
+  Writer.SetObject(First, "<< " + Page + " /Contents " + Ref(Contents) + " /Annots [" +
+                              FirstAnnots + "] >>");
+  Writer.SetObject(Second, "<< " + Page + " /Contents " + Ref(Empty) + " /Annots [" +
+                               Ref(SecondField) + "] >>");
   Writer.SetObject(PageTree,
                    "<< /Type /Pages /Kids [" + Ref(First) + " " + Ref(Second) + "] /Count 2 >>");
 

@@ -6,8 +6,9 @@
 namespace TestSupport {
 
 // Two letter-size pages; the AcroForm asks for appearances to be generated
-// (NeedAppearances), text is Helvetica 10. Page 1 holds these annotations, in
-// this order (rectangles in points, y upwards):
+// (NeedAppearances), text is Helvetica 10. Page 1 has a title and labels left
+// of the fields (x below 100), and holds these annotations, in this order
+// (rectangles in points, y upwards):
 // 0: text field "person.name" (a kid of the field "person"), value "abc",
 //    at [100 700 300 720];
 // 1: check box "agree", export value "Yes", off, at [100 650 115 665];

@@ -1,12 +1,26 @@
-// Writes the bundled sample document: make_sample samples/sample.pdf
+// Writes the bundled sample documents:
+// make_sample samples/sample.pdf [samples/form.pdf]
+#include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
 
 #include <fstream>
 #include <iostream>
 
+namespace {
+
+bool Write(const char* Path, const std::string& Document) {
+  std::ofstream Out(Path, std::ios::binary);
+  Out.write(Document.data(), static_cast<std::streamsize>(Document.size()));
+  if (!Out)
+    std::cerr << "make_sample: cannot write " << Path << "\n";
+  return static_cast<bool>(Out);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_sample OUTPUT.pdf\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: make_sample OUTPUT.pdf [FORM.pdf]\n";
     return 2;
   }
   std::string Document = TestSupport::MakeDocument({
@@ -18,11 +32,10 @@ int main(int argc, char** argv) {
       {595.28, 841.89, "Page 2 of 3 (A4)", 0, ""},
       {792, 612, "Page 3 of 3 (US Letter, landscape)", 0, ""},
   });
-  std::ofstream Out(argv[1], std::ios::binary);
-  Out.write(Document.data(), static_cast<std::streamsize>(Document.size()));
-  if (!Out) {
-    std::cerr << "make_sample: cannot write " << argv[1] << "\n";
+  if (!Write(argv[1], Document))
     return 1;
-  }
+  // The form the README's form-filling examples fill in.
+  if (argc == 3 && !Write(argv[2], TestSupport::MakeFormDocument()))
+    return 1;
   return 0;
 }
