@@ -20,7 +20,7 @@ using TestSupport::RunFpdf;
 using Result = TestSupport::FpdfResult;
 
 const std::string Commands = "the commands are info, render, text, search, merge, save, objects, "
-                             "images, edit, outline, links, annots, annotate, help";
+                             "images, edit, outline, links, annots, annotate, fields, fill, help";
 
 class FpdfCli : public ::testing::Test {
 protected:
@@ -143,7 +143,8 @@ TEST_F(FpdfCli, HelpAndVersion) {
       << Help.Out;
 
   // Each command's help, both ways, with the same footer.
-  for (const char* Command : {"info", "render", "merge", "edit", "annotate", "help"}) {
+  for (const char* Command :
+       {"info", "render", "merge", "edit", "annotate", "fields", "fill", "help"}) {
     SCOPED_TRACE(Command);
     Result Explained = RunFpdf({"help", Command});
     EXPECT_EQ(Explained.Code, 0);

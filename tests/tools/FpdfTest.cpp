@@ -416,7 +416,7 @@ TEST_F(FpdfCommands, OneBadItemDoesNotStopAListing) {
   EXPECT_NE(Annotations.Err.find(BadAnnotation), std::string::npos) << Annotations.Err;
   EXPECT_NE(Annotations.Err.find(BadPage), std::string::npos) << Annotations.Err;
 
-  for (const char* Command : {"annots", "objects", "links"}) {
+  for (const char* Command : {"annots", "objects", "links", "fields"}) {
     SCOPED_TRACE(Command);
     Result Listed = RunFpdf({Command, File, "--json"});
     EXPECT_EQ(Listed.Code, 1);

@@ -38,5 +38,7 @@ void AddOutlineCommand(CLI::App& App, Console& Console);
 void AddLinksCommand(CLI::App& App, Console& Console);
 void AddAnnotsCommand(CLI::App& App, Console& Console);
 void AddAnnotateCommand(CLI::App& App, Console& Console);
+void AddFieldsCommand(CLI::App& App, Console& Console);
+void AddFillCommand(CLI::App& App, Console& Console);
 
 } // namespace Fpdf

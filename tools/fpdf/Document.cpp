@@ -28,12 +28,14 @@ void RequireRegularFile(const std::string& File) {
     throw std::runtime_error(File + ": not a regular file");
 }
 
-std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& Password) {
+std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& Password,
+                                    bool FormFill) {
   // The engine opens the path with a blocking read, so a FIFO would hang it.
   RequireRegularFile(File);
   auto Pdf = std::make_unique<TFPdf>(nullptr);
   Pdf->SetFileName(Fmx::FromUtf8(File));
   Pdf->SetPassword(Fmx::FromUtf8(Password));
+  Pdf->SetFormFill(FormFill);
   try {
     Pdf->SetActive(true);
   } catch (const EPdfError& Error) {

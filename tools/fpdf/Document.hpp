@@ -27,11 +27,13 @@ void AddPasswordOption(CLI::App& Command, std::string& Password);
 void RequireRegularFile(const std::string& File);
 
 // An active TFPdf on the document, with no page open. Its errors name File.
-std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf> OpenDocument(const std::string& File,
-                                                                 const std::string& Password);
+// With FormFill it has the engine's form layer (the component's default);
+// without, renders show the page without its form fields.
+std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf>
+OpenDocument(const std::string& File, const std::string& Password, bool FormFill = true);
 inline std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf>
-OpenDocument(const DocumentOptions& Options) {
-  return OpenDocument(Options.File, Options.Password);
+OpenDocument(const DocumentOptions& Options, bool FormFill = true) {
+  return OpenDocument(Options.File, Options.Password, FormFill);
 }
 
 // Writes a file the safe way: Write fills a stream whose bytes land in Path

@@ -100,7 +100,8 @@ void ReportProblem(Console& Console, const std::string& What) {
 int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool Terminal,
         bool OutTerminal) {
   Console Console{Out, Err, Terminal, OutTerminal};
-  CLI::App App{"fpdf: inspect, render, search, annotate, edit and combine PDF documents", "fpdf"};
+  CLI::App App{"fpdf: inspect, render, search, annotate, fill, edit and combine PDF documents",
+               "fpdf"};
   App.require_subcommand(1);
   App.set_version_flag("--version", std::string("fpdf ") + FPDF_VERSION,
                        "Print the version and exit");
@@ -121,6 +122,8 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
   AddLinksCommand(App, Console);
   AddAnnotsCommand(App, Console);
   AddAnnotateCommand(App, Console);
+  AddFieldsCommand(App, Console);
+  AddFillCommand(App, Console);
   AddHelpCommand(App, Console);
 
   try {

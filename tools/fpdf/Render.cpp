@@ -34,6 +34,7 @@ struct RenderOptions {
   bool CaseSensitive = false;
   bool WholeWord = false;
   std::string HighlightColor = "#80FFFF00";
+  bool NoForms = false;
 };
 
 // The matches to paint, when --highlight asks for them.
@@ -110,7 +111,11 @@ void RunRender(const RenderOptions& Options, Console& Console) {
     Window = ParseTile(Options.Tile);
   std::optional<Highlight> Marked = ParseHighlight(Options);
 
-  std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
+  std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document, !Options.NoForms);
+  // The form layer tints fields as a screen aid to show where to click; a
+  // page image shows them as printed.
+  if (FPDF_FORMHANDLE Form = Pdf->GetFormHandle())
+    FPDF_RemoveFormFieldHighlight(Form);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
   std::string Pattern =
       Options.Pattern.empty()
@@ -188,6 +193,8 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
       ->capture_default_str();
   Command->add_option("--background", Options->Background, "Background colour, #AARRGGBB")
       ->capture_default_str();
+  Command->add_flag("--no-forms", Options->NoForms,
+                    "Leave out the form fields: the engine draws them only with its form layer");
   Command->add_option("--tile", Options->Tile,
                       "Render only the window X,Y,WIDTH,HEIGHT of the page image");
   CLI::Option* HighlightOption =
