@@ -145,9 +145,10 @@ TEST_F(Input, TypingIntoATextFieldEditsItsValueUntilSaved) {
   Type(u"X");
   Press(Fmx::vkHome);
   Type(u"Y");
+  Press(Fmx::vkDelete);
   Click(NoField);
   EXPECT_EQ(TakeEvents(), (Strings{"exit", "down", "up"}));
-  EXPECT_EQ(View->GetFormField(0), u"YabcdXf");
+  EXPECT_EQ(View->GetFormField(0), u"YbcdXf");
 
   const auto Saved = Dir.Path("saved.pdf");
   ASSERT_TRUE(Pdf->SaveAs(Path16(Saved), saNoIncremental, pvUnknown));
@@ -155,7 +156,7 @@ TEST_F(Input, TypingIntoATextFieldEditsItsValueUntilSaved) {
   Reopened.SetFileName(Path16(Saved));
   Reopened.SetActive(true);
   Reopened.SetPageNumber(1);
-  EXPECT_EQ(Reopened.GetFormField(0), u"YabcdXf");
+  EXPECT_EQ(Reopened.GetFormField(0), u"YbcdXf");
 }
 
 TEST_F(Input, ASecondPressWithinTheDoubleClickTimeSelectsTheWord) {
