@@ -286,7 +286,8 @@ TEST_F(FpdfForms, RefusalsWriteNothing) {
       {{"agree=Maybe"}, "field 'agree' has no button \"Maybe\""},
       {{"color=Green"}, "its export values: Red, Blue, or on and off"},
       {{"color=on"}, "field 'color' has several buttons"},
-      {{"color=off"}, "field 'color' is a radio group that always keeps one button on"},
+      {{"color=off"},
+       "field 'color' is a radio group: a button goes off only when another one is turned on"},
       {{"person.name=a\nb"}, "field 'person.name' is a single-line text field"},
       {{"size=Small", "size=Large"}, "field 'size' is given two values"},
       {{"person.name=ok", "size"}, "fpdf: incorrect field value 'size', expected NAME=VALUE\n"},
@@ -336,4 +337,63 @@ TEST_F(FpdfForms, RenderDrawsTheFormLayerUnlessToldNot) {
   for (const Area& Field : {NameArea, AgreeArea, SizeArea})
     EXPECT_EQ(InkIn(*Bare, Field), 0);
   EXPECT_GT(InkIn(*Bare, SquareArea), 100);
+}
+
+namespace {
+
+// One page of fields the form fixture lacks: "code", a text field of at most
+// three characters; "city", a combo box that also takes its own text; "go",
+// a push button.
+std::string MakeOtherFields() {
+  TestSupport::PdfWriter W;
+  const int Catalog = W.Reserve();
+  const int Tree = W.Reserve();
+  const int Page = W.Reserve();
+  auto Widget = [&](const std::string& Rect, const std::string& Entries) {
+    return W.AddObject("<< /Type /Annot /Subtype /Widget /F 4 /Rect [" + Rect + "] /P " +
+                       std::to_string(Page) + " 0 R /DA (/Helv 10 Tf 0 g) " + Entries + " >>");
+  };
+  const int Code = Widget("100 700 300 720", "/T (code) /FT /Tx /MaxLen 3");
+  // Combo (bit 18) and Edit (bit 19).
+  const int City = Widget("100 650 300 670", "/T (city) /FT /Ch /Ff 393216 /Opt [(Oslo) (Rome)] "
+                                             "/V (Oslo)");
+  // Pushbutton (bit 17).
+  const int Go = Widget("100 600 150 620", "/T (go) /FT /Btn /Ff 65536");
+  // Each field is its own widget.
+  std::string Fields;
+  for (int Field : {Code, City, Go})
+    Fields += std::to_string(Field) + " 0 R ";
+  const int Font = W.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  W.SetObject(Page, "<< /Type /Page /Parent " + std::to_string(Tree) +
+                        " 0 R /MediaBox [0 0 612 792] /Annots [" + Fields + "] >>");
+  W.SetObject(Tree, "<< /Type /Pages /Kids [" + std::to_string(Page) + " 0 R] /Count 1 >>");
+  W.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) +
+                           " 0 R /AcroForm << /Fields [" + Fields +
+                           "] /NeedAppearances true /DR << /Font << /Helv " + std::to_string(Font) +
+                           " 0 R >> >> >> >>");
+  return W.Build(Catalog);
+}
+
+} // namespace
+
+TEST_F(FpdfForms, OtherFieldKinds) {
+  std::string File = Dir.Write("other.pdf", MakeOtherFields()).string();
+  Result Filled = RunFpdf({"fill", File, "-o", Output, "city=Paris", "code=abc"});
+  ASSERT_EQ(Filled.Code, 0) << Filled.Err;
+  EXPECT_EQ(Field(Output, "city")["value"], "Paris");
+  EXPECT_EQ(Field(Output, "code")["value"], "abc");
+  ASSERT_EQ(RunFpdf({"fill", Output, "-o", Output, "city=Rome"}).Code, 0);
+  EXPECT_EQ(Field(Output, "city")["options"][1]["selected"], true);
+  std::filesystem::remove(Output);
+
+  // What the form layer would cut short is refused, not written cut.
+  Result TooLong = RunFpdf({"fill", File, "-o", Output, "code=abcd"});
+  EXPECT_EQ(TooLong.Code, 1);
+  EXPECT_EQ(TooLong.Err, "fpdf: field 'code' did not take \"abcd\": it holds \"abc\"; nothing was "
+                         "written\n");
+  Result Button = RunFpdf({"fill", File, "-o", Output, "go=1"});
+  EXPECT_EQ(Button.Code, 2);
+  EXPECT_EQ(Button.Err,
+            "fpdf: field 'go' is a push-button and holds no value to fill (argument 'go=1')\n");
+  EXPECT_EQ(Written(), std::vector<std::string>{"other.pdf"});
 }

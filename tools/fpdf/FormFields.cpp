@@ -70,7 +70,6 @@ bool ReadWidget(TFPdf& Pdf, int32_t Page, int32_t Index, FormWidget& Widget) {
   if (!FPDFAnnot_GetRect(Annotation.get(), &Rect))
     throw EPdfError(u"Cannot retrieve rectangle");
   Widget.Rectangle = {Rect.left, Rect.top, Rect.right, Rect.bottom};
-  Widget.RawFlags = FPDFAnnot_GetFormFieldFlags(Form, Annotation.get());
   return true;
 }
 

@@ -28,8 +28,6 @@ struct FormWidget {
   std::string Name;
   std::string Value;
   Velmont::FireMonkey::PDFium::TPdfRectangle Rectangle;
-  // The engine's field flags as they are, bits the info record has no name for included.
-  int RawFlags = 0;
 };
 
 // The current page registered with the document's form-fill environment

@@ -21,9 +21,6 @@ using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
 
-// A radio group whose buttons cannot all be off (field flag bit 15).
-constexpr int NoToggleToOff = 1 << 14;
-
 struct FillOptions {
   DocumentOptions Document;
   std::string Output;
@@ -217,10 +214,11 @@ std::optional<Change> PlanButton(const FieldRequest& Request,
                                 [](const FormWidget& Widget) { return Widget.Info.Checked; });
   if (!AnyChecked)
     return std::nullopt;
-  if (First.Info.FieldType == fiRadioButton && (First.RawFlags & NoToggleToOff) != 0)
+  // The form layer only ever turns a radio button on, as a click does.
+  if (First.Info.FieldType == fiRadioButton)
     throw std::invalid_argument("field '" + Request.Name +
-                                "' is a radio group that always keeps one button on: turn "
-                                "another one on instead of turning it off");
+                                "' is a radio group: a button goes off only when another one "
+                                "is turned on");
   return Made;
 }
 
@@ -264,11 +262,15 @@ void Unfocus(TFPdf& Pdf, const std::string& Name) {
     throw std::runtime_error("field '" + Name + "': the form layer would not commit its value");
 }
 
-// Typed as a user would: the whole text selected, then replaced.
+// Typed as a user would: the whole text selected, deleted, then replaced.
+// The deletion is what tells an editable combo box that its text changed;
+// without it the box keeps its option.
 void ApplyText(TFPdf& Pdf, const Change& Planned, const FormWidget& Widget) {
+  constexpr int Backspace = 8;
   FPDF_FORMHANDLE Form = Pdf.GetFormHandle();
   Focus(Pdf, Widget, Planned.Name);
   FORM_SelectAllText(Form, Pdf.GetPage());
+  FORM_OnChar(Form, Pdf.GetPage(), Backspace, 0);
   FORM_ReplaceSelection(Form, Pdf.GetPage(),
                         reinterpret_cast<FPDF_WIDESTRING>(Planned.NewText.c_str()));
   Unfocus(Pdf, Planned.Name);
