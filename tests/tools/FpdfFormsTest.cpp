@@ -290,6 +290,7 @@ TEST_F(FpdfForms, RefusalsWriteNothing) {
        "field 'color' is a radio group: a button goes off only when another one is turned on"},
       {{"person.name=a\nb"}, "field 'person.name' is a single-line text field"},
       {{"size=Small", "size=Large"}, "field 'size' is given two values"},
+      {{"agree=off", "agree=on"}, "field 'agree' is given two values"},
       {{"person.name=ok", "size"}, "fpdf: incorrect field value 'size', expected NAME=VALUE\n"},
       {{"=x"}, "expected NAME=VALUE"},
       {{"person.name=\xff"}, "the value is not valid UTF-8"},

@@ -106,9 +106,10 @@ std::optional<std::string> ListedValue(const FieldRequest& Request,
   return std::nullopt;
 }
 
-// Each field's one value. A field named twice must be given the same value;
-// for a radio group an entry switching a button off gives way to the one
-// switching another on, as editing a listing of the group gives both.
+// Each field's one value. A field named twice must be given the same value,
+// but in a listing an entry switching a button off gives way to one
+// switching another button of the field on: editing a radio group's
+// listing over to another button gives both.
 std::map<std::string, FieldRequest> MergeRequests(const std::vector<FieldRequest>& Requests,
                                                   const FieldMap& Fields) {
   std::map<std::string, FieldRequest> Merged;
@@ -127,10 +128,13 @@ std::map<std::string, FieldRequest> MergeRequests(const std::vector<FieldRequest
     auto [At, New] = Merged.try_emplace(Request.Name, Wanted);
     if (New || At->second.Value == Wanted.Value)
       continue;
-    bool Button = IsButton(Field->second.front().Info.FieldType);
-    if (Button && Lower(Wanted.Value) == "off")
+    auto ListedOff = [&Field](const FieldRequest& Each) {
+      return Each.Listed && IsButton(Field->second.front().Info.FieldType) &&
+             Lower(Each.Value) == "off";
+    };
+    if (ListedOff(Wanted))
       continue;
-    if (Button && Lower(At->second.Value) == "off") {
+    if (ListedOff(At->second)) {
       At->second = Wanted;
       continue;
     }
@@ -301,6 +305,10 @@ void Toggle(TFPdf& Pdf, const FormWidget& Widget, const std::string& Name) {
     throw std::runtime_error("field '" + Name + "': the form layer would not switch it");
 }
 
+bool IsChecked(TFPdf& Pdf, const FormWidget& Widget) {
+  return FPDFAnnot_IsChecked(Pdf.GetFormHandle(), OpenAnnotation(Pdf, Widget.Index).get());
+}
+
 // The widget a change works through: its target, or the field's first.
 const FormWidget& Through(const Change& Planned, const FieldMap& Fields) {
   return Planned.Target ? *Planned.Target : Fields.at(Planned.Name).front();
@@ -311,9 +319,11 @@ void Apply(TFPdf& Pdf, const std::vector<Change>& Changes, const FieldMap& Field
   for (const Change& Planned : Changes) {
     if (Planned.What == Change::Button && !Planned.Target) {
       // Off: each button that is on is switched, on whatever page it is.
-      for (const FormWidget& Widget : Fields.at(Planned.Name))
-        if (Widget.Info.Checked)
-          ByPage[Widget.Page].push_back(&Planned);
+      for (const FormWidget& Widget : Fields.at(Planned.Name)) {
+        std::vector<const Change*>& OnPage = ByPage[Widget.Page];
+        if (Widget.Info.Checked && (OnPage.empty() || OnPage.back() != &Planned))
+          OnPage.push_back(&Planned);
+      }
       continue;
     }
     ByPage[Through(Planned, Fields).Page].push_back(&Planned);
@@ -329,15 +339,16 @@ void Apply(TFPdf& Pdf, const std::vector<Change>& Changes, const FieldMap& Field
       } else if (Planned->Target) {
         Toggle(Pdf, *Planned->Target, Planned->Name);
       } else {
+        // Buttons sharing an export value switch together: each is asked again.
         for (const FormWidget& Widget : Fields.at(Planned->Name))
-          if (Widget.Page == Page && Widget.Info.Checked)
+          if (Widget.Page == Page && IsChecked(Pdf, Widget))
             Toggle(Pdf, Widget, Planned->Name);
       }
     }
   }
 }
 
-// Line breaks as the form layer keeps them.
+// Line breaks in one form: the form layer stores a typed LF as CR LF.
 std::string UnixLines(std::string Text) {
   std::string Result;
   for (size_t I = 0; I < Text.size(); ++I) {
