@@ -185,12 +185,14 @@ void TFPdf::InitializeFormFill() {
   CheckPdf(FFormHandle != nullptr, u"Cannot initialize form fill environment");
   FPDF_SetFormFieldHighlightColor(FFormHandle, AllFieldTypes, Detail::FormHighlightColor);
   FPDF_SetFormFieldHighlightAlpha(FFormHandle, Detail::FormHighlightAlpha);
+  const TFormCall Call(this);
   FORM_DoDocumentJSAction(FFormHandle);
   FORM_DoDocumentOpenAction(FFormHandle);
 }
 
 void TFPdf::ExitFormFill() {
   if (FFormHandle) {
+    const TFormCall Call(this);
     FPDFDOC_ExitFormFillEnvironment(FFormHandle);
     FFormHandle = nullptr;
   }
@@ -210,9 +212,17 @@ void TFPdf::SetTextFieldFocus(FPDF_WIDESTRING Value, FPDF_DWORD ValueLen, FPDF_B
 
 void TFPdf::OnTimer(Fmx::TObject*) {
   if (FTimerCallback) {
-    FTimerCallback(FTimerId);
+    {
+      const TFormCall Call(this);
+      FTimerCallback(FTimerId);
+    }
     RethrowCallbackError();
   }
+}
+
+void TFPdf::CheckNoFormCall(const char16_t* Message) const {
+  if (FFormCalls > 0)
+    Detail::RaiseError(Message);
 }
 
 bool TFPdf::IsFormFillTimerEnabled() const { return FTimer && FTimer->GetEnabled(); }

@@ -110,6 +110,7 @@ void TFPdf::SetActive(bool Value) {
       LoadDocument();
       ReloadPage();
     } else {
+      CheckNoFormCall(u"Cannot close the document while the engine is working on it");
       UnloadDocument();
       FActive = false;
       // The document is closed whatever a handler threw meanwhile.
@@ -238,13 +239,15 @@ void TFPdf::UnloadDocument() {
   for (size_t I = FPdfViews ? FPdfViews->size() : 0; I-- > 0;) {
     if (I < FPdfViews->size()) {
       TFPdfView* View = (*FPdfViews)[I];
-      View->UnloadPage();
+      View->ClosePage();
       View->FActive = false;
     }
   }
   if (FDocument) {
-    if (FFormHandle)
+    if (FFormHandle) {
+      const TFormCall Call(this);
       FORM_DoDocumentAAction(FFormHandle, FPDFDOC_AACTION_WC);
+    }
     ExitFormFill();
     FPDF_CloseDocument(FDocument);
     FDocument = nullptr;

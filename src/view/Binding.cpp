@@ -16,6 +16,8 @@ namespace {
 
 const bool Registered = Fmx::RegisterClass<TFPdfView>("TFPdfView");
 
+const char16_t* const PageInUse = u"Cannot close the page while the engine is working on it";
+
 const std::vector<std::string> RotationNames = {"ro0", "ro90", "ro180", "ro270"};
 const std::vector<std::string> RenderOptionNames = {
     "reAnnotations",      "reLcd",           "reNoNativeText", "reGrayscale", "reDebugInfo",
@@ -34,7 +36,7 @@ TFPdfView::TFPdfView(Fmx::TComponent* Owner) : Fmx::TControl(Owner) {
 }
 
 TFPdfView::~TFPdfView() {
-  UnloadPage();
+  ClosePage();
   FActive = false;
   // Never leave a destroyed view in the document component's list.
   if (FPdf) {
@@ -83,7 +85,7 @@ void TFPdfView::Notification(Fmx::TComponent* AComponent, Fmx::TOperation Operat
   if (Operation == Fmx::opRemove && AComponent != nullptr && AComponent == FPdf) {
     // The component closed this view's page before it went; there is nothing
     // left to report to.
-    UnloadPage();
+    ClosePage();
     FActive = false;
     LeavePdf();
     FPdf = nullptr;
@@ -145,8 +147,12 @@ void TFPdfView::SetActive(bool Value) {
 void TFPdfView::SetPageNumber(int32_t Value) {
   if (Value == FPageNumber)
     return;
+  const bool Reload = FPdf && FPdf->GetActive() && !IsDesigning() && !IsLoading();
+  // A page that cannot close now keeps its number.
+  if (Reload && FPage)
+    FPdf->CheckNoFormCall(PageInUse);
   FPageNumber = Value;
-  if (FPdf && FPdf->GetActive() && !IsDesigning() && !IsLoading())
+  if (Reload)
     ReloadPage();
 }
 
@@ -198,8 +204,11 @@ void TFPdfView::ReloadPage() {
     if (!FPage)
       Detail::RaiseCannotOpenPage(FPageNumber);
     if (FPDF_FORMHANDLE Form = GetFormHandle()) {
-      FORM_OnAfterLoadPage(FPage, Form);
-      FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_OPEN);
+      {
+        const TFPdf::TFormCall Call(FPdf);
+        FORM_OnAfterLoadPage(FPage, Form);
+        FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_OPEN);
+      }
       FPdf->RethrowCallbackError();
     }
   }
@@ -210,9 +219,16 @@ void TFPdfView::ReloadPage() {
 }
 
 void TFPdfView::UnloadPage() {
+  if (FPage && FPdf)
+    FPdf->CheckNoFormCall(PageInUse);
+  ClosePage();
+}
+
+void TFPdfView::ClosePage() {
   UnloadTextPage();
   if (FPage) {
     if (FPDF_FORMHANDLE Form = GetFormHandle()) {
+      const TFPdf::TFormCall Call(FPdf);
       FORM_DoPageAAction(FPage, Form, FPDFPAGE_AACTION_CLOSE);
       FORM_OnBeforeClosePage(FPage, Form);
     }

@@ -51,15 +51,23 @@ bool FormPoint(TFPdfView& View, float X, float Y, double& PageX, double& PageY) 
 
 // After each forwarded call, what an application's handler threw inside the
 // engine surfaces, and the framework's handler of that event does not run.
+template <typename Call> void TFPdfView::ForwardToForms(Call&& EngineCall) {
+  {
+    const TFPdf::TFormCall Busy(FPdf);
+    EngineCall();
+  }
+  FPdf->RethrowCallbackError();
+}
 
 void TFPdfView::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
   double PageX = 0, PageY = 0;
   if (Button == Fmx::mbLeft && GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
-    if (Shift.Contains(Fmx::ssDouble))
-      FORM_OnLButtonDoubleClick(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
-    else
-      FORM_OnLButtonDown(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
-    FPdf->RethrowCallbackError();
+    ForwardToForms([&] {
+      if (Shift.Contains(Fmx::ssDouble))
+        FORM_OnLButtonDoubleClick(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
+      else
+        FORM_OnLButtonDown(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
+    });
   }
   Fmx::TControl::MouseDown(Button, Shift, X, Y);
 }
@@ -67,8 +75,8 @@ void TFPdfView::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, floa
 void TFPdfView::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
   double PageX = 0, PageY = 0;
   if (GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
-    FORM_OnMouseMove(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
-    FPdf->RethrowCallbackError();
+    ForwardToForms(
+        [&] { FORM_OnMouseMove(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY); });
   }
   Fmx::TControl::MouseMove(Shift, X, Y);
 }
@@ -76,8 +84,8 @@ void TFPdfView::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
 void TFPdfView::MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
   double PageX = 0, PageY = 0;
   if (Button == Fmx::mbLeft && GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
-    FORM_OnLButtonUp(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
-    FPdf->RethrowCallbackError();
+    ForwardToForms(
+        [&] { FORM_OnLButtonUp(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY); });
   }
   Fmx::TControl::MouseUp(Button, Shift, X, Y);
 }
@@ -93,16 +101,13 @@ void TFPdfView::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift
   }
   if (IsNavigationKey(Key))
     Shift << Fmx::ssAlt;
-  FORM_OnKeyDown(Form, FPage, Key, EncodeShiftState(Shift));
-  FPdf->RethrowCallbackError();
+  ForwardToForms([&] { FORM_OnKeyDown(Form, FPage, Key, EncodeShiftState(Shift)); });
   // Backspace sends its own code whatever character the framework reports.
   // A key without a character sends none: the engine would type a zero into
   // the field.
   const int Character = Key == Fmx::vkBack ? 8 : static_cast<int>(KeyChar);
-  if (Character != 0) {
-    FORM_OnChar(Form, FPage, Character, 0);
-    FPdf->RethrowCallbackError();
-  }
+  if (Character != 0)
+    ForwardToForms([&] { FORM_OnChar(Form, FPage, Character, 0); });
   if (!IsFormFillEdit())
     Fmx::TControl::KeyDown(Key, KeyChar, Shift);
 }
@@ -115,8 +120,7 @@ void TFPdfView::KeyUp(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) 
   }
   if (IsNavigationKey(Key))
     Shift << Fmx::ssAlt;
-  FORM_OnKeyUp(Form, FPage, Key, EncodeShiftState(Shift));
-  FPdf->RethrowCallbackError();
+  ForwardToForms([&] { FORM_OnKeyUp(Form, FPage, Key, EncodeShiftState(Shift)); });
   if (!IsFormFillEdit())
     Fmx::TControl::KeyUp(Key, KeyChar, Shift);
 }
@@ -126,9 +130,8 @@ void TFPdfView::KeyUp(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) 
 void TFPdfView::DoExit() {
   std::exception_ptr Thrown;
   if (const FPDF_FORMHANDLE Form = GetFormHandle()) {
-    FORM_ForceToKillFocus(Form);
     try {
-      FPdf->RethrowCallbackError();
+      ForwardToForms([&] { FORM_ForceToKillFocus(Form); });
     } catch (...) {
       Thrown = std::current_exception();
     }

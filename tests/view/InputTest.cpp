@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -282,6 +283,40 @@ TEST_F(Input, AHandlerThrowingInsideTheEngineSurfacesFromTheInputThatCausedIt) {
   Form.SetFocused(View);
   Type(u"e");
   EXPECT_EQ(TakeEvents(), (Strings{"key down 69", "key up 69"}));
+}
+
+TEST_F(Input, AHandlerCannotCloseWhatTheEngineIsWorkingOn) {
+  // Closing the page or the document from inside the engine would pull them
+  // from under it: the handler's attempt is refused, and the refusal comes
+  // out of the input that caused it.
+  const std::vector<std::pair<Fmx::UnicodeString, std::function<void()>>> Closings = {
+      {u"Cannot close the page while the engine is working on it",
+       [this] { View->SetActive(false); }},
+      {u"Cannot close the page while the engine is working on it",
+       [this] { View->SetPageNumber(2); }},
+      {u"Cannot close the document while the engine is working on it",
+       [this] { Pdf->SetActive(false); }},
+  };
+  Open(TestSupport::MakeFormDocument());
+  for (const auto& [Message, Close] : Closings) {
+    SCOPED_TRACE(Fmx::ToUtf8(Message));
+    Pdf->SetOnFormFieldEnter([&](Fmx::TObject*, const Fmx::UnicodeString&) { Close(); });
+    // The engine gives the focus on the press or the release, as its state
+    // has it; the refusal comes out of that one.
+    EXPECT_EQ(PdfErrorOf([&] {
+                Form.MouseDown(Fmx::mbLeft, {}, NameEnd.X, NameEnd.Y);
+                Form.MouseUp(Fmx::mbLeft, {}, NameEnd.X, NameEnd.Y);
+              }),
+              Message);
+    EXPECT_TRUE(View->GetActive());
+    EXPECT_EQ(View->GetPageNumber(), 1);
+    Pdf->SetOnFormFieldEnter(nullptr);
+    Click(NoField);
+    Clock.Advance(1000);
+  }
+  // Once the engine has returned, closing is fine.
+  Pdf->SetActive(false);
+  EXPECT_FALSE(View->GetActive());
 }
 
 TEST_F(Input, AnInactiveViewWithAFormHandleRefusesLeftButtonAndMoves) {

@@ -127,8 +127,8 @@ void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double Left, d
                         double Right, double Bottom);
 int FormFillSetTimer(FPDF_FORMFILLINFO* pThis, int Elapse, TimerCallback TimerFunc);
 void FormFillKillTimer(FPDF_FORMFILLINFO* pThis, int TimerID);
-void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value,
-                               FPDF_DWORD ValueLen, FPDF_BOOL IsFocus);
+void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value, FPDF_DWORD ValueLen,
+                               FPDF_BOOL IsFocus);
 
 // The callback record a component hands the engine, followed by the
 // component itself; Info must stay first, since the engine hands back its
@@ -420,8 +420,7 @@ private:
   friend void FormFillInvalidate(FPDF_FORMFILLINFO*, FPDF_PAGE, double, double, double, double);
   friend int FormFillSetTimer(FPDF_FORMFILLINFO*, int, TimerCallback);
   friend void FormFillKillTimer(FPDF_FORMFILLINFO*, int);
-  friend void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO*, FPDF_WIDESTRING, FPDF_DWORD,
-                                        FPDF_BOOL);
+  friend void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO*, FPDF_WIDESTRING, FPDF_DWORD, FPDF_BOOL);
   friend void UnsupportedFeatureHandler(UNSUPPORT_INFO*, int);
 
   void BeginOpening();
@@ -436,6 +435,22 @@ private:
   // Rethrows, and forgets, what an application's handler threw inside an
   // engine callback of this component.
   void RethrowCallbackError();
+
+  // Marks a form-layer engine call under way, during which the engine may call
+  // back into the application; closing the pages or the document the engine
+  // is working on from there would pull them from under it, so it is refused.
+  class TFormCall {
+  public:
+    explicit TFormCall(TFPdf* Pdf) : FPdf(Pdf) { ++FPdf->FFormCalls; }
+    ~TFormCall() { --FPdf->FFormCalls; }
+    TFormCall(const TFormCall&) = delete;
+    TFormCall& operator=(const TFormCall&) = delete;
+
+  private:
+    TFPdf* FPdf;
+  };
+  // Raises Message while a form-layer engine call is under way.
+  void CheckNoFormCall(const char16_t* Message) const;
   int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
   void SetUpPath(TPdfFillMode FillMode, Fmx::TAlphaColor FillColor, bool Stroke,
                  Fmx::TAlphaColor StrokeColor, float StrokeWidth, TPdfLineCap LineCap,
@@ -454,6 +469,8 @@ private:
   // Handed to the engine; its address must not change while a document is open.
   TPdfFormFillInfo FFormFillInfo{};
   FPDF_FORMHANDLE FFormHandle = nullptr;
+  // Form-layer engine calls under way (they nest through handlers).
+  int32_t FFormCalls = 0;
   FPDF_PAGE FPage = nullptr;
   int32_t FPageNumber = 0;
   Fmx::UnicodeString FPassword;

@@ -197,9 +197,15 @@ private:
   bool IsDesigning() const { return ComponentState().Contains(Fmx::csDesigning); }
   bool IsLoading() const { return ComponentState().Contains(Fmx::csLoading); }
   void LeavePdf();
+  // UnloadPage without its check, for the paths that must close whatever
+  // happens: destruction, and the document component closing.
+  void ClosePage();
   int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
   // A text field of the view's page is being edited.
   bool IsFormFillEdit() const;
+  // Runs one input call of the engine's form layer, then surfaces what an
+  // application's handler threw inside it.
+  template <typename Call> void ForwardToForms(Call&& EngineCall);
 
   bool FActive = false;
   Fmx::TAlphaColor FColor = Fmx::TAlphaColors::White;
