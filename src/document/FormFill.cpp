@@ -8,6 +8,7 @@
 
 #include <Fmx/Timers.hpp>
 
+#include "document/PageQueries.hpp"
 #include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
@@ -39,24 +40,6 @@ Detail::TAnnotationObject OpenAnnotation(FPDF_PAGE Page, int32_t Index) {
   return Annotation;
 }
 
-Detail::TAnnotationObject FieldAt(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, float X, float Y) {
-  const FS_POINTF Point{X, Y};
-  return Detail::TAnnotationObject(FPDFAnnot_GetFormFieldAtPoint(FormHandle, Page, &Point));
-}
-
-Detail::TAnnotationObject RequireFieldAt(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, float X,
-                                         float Y) {
-  Detail::TAnnotationObject Field = FieldAt(FormHandle, Page, X, Y);
-  if (!Field)
-    Detail::RaiseError(u"Incorrect position");
-  return Field;
-}
-
-void WriteFieldValue(FPDF_ANNOTATION Annotation, const Fmx::UnicodeString& Value) {
-  Check(FPDFAnnot_SetStringValue(Annotation, FPDFANNOT_TEXTTYPE_V, WideText(Value)) != 0,
-        u"Cannot set form field value");
-}
-
 // Every component gets its own timer identifier, never 0.
 int32_t NextTimerId() {
   static std::atomic<uint32_t> Last{0};
@@ -72,6 +55,18 @@ int32_t NextTimerId() {
 
 // Free functions on any page.
 
+Detail::TAnnotationObject Detail::RequireFormField(FPDF_ANNOTATION Found) {
+  Detail::TAnnotationObject Field(Found);
+  if (!Field)
+    Detail::RaiseError(u"Incorrect position");
+  return Field;
+}
+
+void Detail::WriteFormFieldValue(FPDF_ANNOTATION Field, const Fmx::UnicodeString& Value) {
+  Check(FPDFAnnot_SetStringValue(Field, FPDFANNOT_TEXTTYPE_V, WideText(Value)) != 0,
+        u"Cannot set form field value");
+}
+
 Fmx::UnicodeString GetFormField(FPDF_ANNOTATION Annotation) {
   return Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
     return FPDFAnnot_GetStringValue(Annotation, FPDFANNOT_TEXTTYPE_V,
@@ -84,7 +79,7 @@ Fmx::UnicodeString GetFormField(FPDF_PAGE Page, int32_t Index) {
 }
 
 void SetFormField(FPDF_PAGE Page, int32_t Index, const Fmx::UnicodeString& Value) {
-  WriteFieldValue(OpenAnnotation(Page, Index).get(), Value);
+  Detail::WriteFormFieldValue(OpenAnnotation(Page, Index).get(), Value);
 }
 
 TPdfFormFieldInfo GetFormFieldInfo(FPDF_FORMHANDLE FormHandle, FPDF_ANNOTATION Annotation) {
@@ -253,22 +248,21 @@ TPdfFormFieldInfo TFPdf::GetFormFieldInfo(int32_t Index) {
 
 FPDF_ANNOTATION TFPdf::GetFormFieldAtPos(float X, float Y) {
   CheckPageActive();
-  return FieldAt(FFormHandle, FPage, X, Y).release();
+  const FS_POINTF Point{X, Y};
+  return FPDFAnnot_GetFormFieldAtPoint(FFormHandle, FPage, &Point);
 }
 
 Fmx::UnicodeString TFPdf::GetFormFieldAt(float X, float Y) {
-  CheckPageActive();
-  return PDFium::GetFormField(RequireFieldAt(FFormHandle, FPage, X, Y).get());
+  return PDFium::GetFormField(Detail::RequireFormField(GetFormFieldAtPos(X, Y)).get());
 }
 
 void TFPdf::SetFormFieldAt(float X, float Y, const Fmx::UnicodeString& Value) {
-  CheckPageActive();
-  WriteFieldValue(RequireFieldAt(FFormHandle, FPage, X, Y).get(), Value);
+  Detail::WriteFormFieldValue(Detail::RequireFormField(GetFormFieldAtPos(X, Y)).get(), Value);
 }
 
 TPdfFormFieldInfo TFPdf::GetFormFieldInfoAt(float X, float Y) {
-  CheckPageActive();
-  return PDFium::GetFormFieldInfo(FFormHandle, RequireFieldAt(FFormHandle, FPage, X, Y).get());
+  return PDFium::GetFormFieldInfo(FFormHandle,
+                                  Detail::RequireFormField(GetFormFieldAtPos(X, Y)).get());
 }
 
 bool TFPdf::GetHasFormFieldAt(float X, float Y) {

@@ -9,6 +9,8 @@
 #include <Fmx/Graphics.hpp>
 #include <Fmx/System.hpp>
 
+#include "engine/EngineObjects.hpp"
+
 #include <cstdint>
 #include <memory>
 
@@ -45,5 +47,12 @@ TPdfRectangle PageBounds(FPDF_PAGE Page);
 std::unique_ptr<Fmx::TBitmap> Thumbnail(FPDF_PAGE Page);
 // Writes the page's content stream; raises "Cannot create page content".
 void GeneratePageContent(FPDF_PAGE Page);
+
+// The form field a hit test found, owned; raises "Incorrect position" when it
+// found none.
+TAnnotationObject RequireFormField(FPDF_ANNOTATION Found);
+// Writes the field's value into its dictionary; raises "Cannot set form field
+// value".
+void WriteFormFieldValue(FPDF_ANNOTATION Field, const Fmx::UnicodeString& Value);
 
 } // namespace Velmont::FireMonkey::PDFium::Detail

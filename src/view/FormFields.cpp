@@ -2,6 +2,7 @@
 // position through the engine's form hit test.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
+#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
 #include "engine/EngineObjects.hpp"
 
@@ -24,13 +25,6 @@ void CheckFieldIndex(TFPdfView& View, int32_t Index) {
 // field under it.
 bool IsFloatPoint(double Value) {
   return std::isfinite(Value) && std::fabs(Value) <= std::numeric_limits<float>::max();
-}
-
-Detail::TAnnotationObject RequireFieldAt(TFPdfView& View, int32_t X, int32_t Y) {
-  Detail::TAnnotationObject Field(View.GetFormFieldAtPos(X, Y));
-  if (!Field)
-    Detail::RaiseError(u"Incorrect position");
-  return Field;
 }
 
 } // namespace
@@ -69,19 +63,17 @@ bool TFPdfView::GetHasFormFieldAt(int32_t X, int32_t Y) {
 }
 
 Fmx::UnicodeString TFPdfView::GetFormFieldAt(int32_t X, int32_t Y) {
-  return PDFium::GetFormField(RequireFieldAt(*this, X, Y).get());
+  return PDFium::GetFormField(Detail::RequireFormField(GetFormFieldAtPos(X, Y)).get());
 }
 
 // Straight into the annotation: nothing is repainted.
 void TFPdfView::SetFormFieldAt(int32_t X, int32_t Y, const Fmx::UnicodeString& Value) {
-  const Detail::TAnnotationObject Field = RequireFieldAt(*this, X, Y);
-  Check(FPDFAnnot_SetStringValue(Field.get(), FPDFANNOT_TEXTTYPE_V,
-                                 reinterpret_cast<FPDF_WIDESTRING>(Value.c_str())) != 0,
-        u"Cannot set form field value");
+  Detail::WriteFormFieldValue(Detail::RequireFormField(GetFormFieldAtPos(X, Y)).get(), Value);
 }
 
 TPdfFormFieldInfo TFPdfView::GetFormFieldInfoAt(int32_t X, int32_t Y) {
-  return PDFium::GetFormFieldInfo(GetFormHandle(), RequireFieldAt(*this, X, Y).get());
+  return PDFium::GetFormFieldInfo(GetFormHandle(),
+                                  Detail::RequireFormField(GetFormFieldAtPos(X, Y)).get());
 }
 
 } // namespace Velmont::FireMonkey::PDFium
