@@ -75,45 +75,52 @@ void UnitPaintScrolledView(benchmark::State& State) {
   }
 }
 
+// The busy page open in the engine as a view holds its page: registered with
+// the document's form-fill environment.
+class EngineViewPage {
+public:
+  EngineViewPage() {
+    LoadLibrary();
+    FDocument = FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
+    FForms = std::make_unique<Bench::TEngineFormFill>(FDocument);
+    FPage = FPDF_LoadPage(FDocument, 0);
+    FORM_OnAfterLoadPage(FPage, Forms());
+    FORM_DoPageAAction(FPage, Forms(), FPDFPAGE_AACTION_OPEN);
+  }
+  ~EngineViewPage() {
+    FORM_DoPageAAction(FPage, Forms(), FPDFPAGE_AACTION_CLOSE);
+    FORM_OnBeforeClosePage(FPage, Forms());
+    FPDF_ClosePage(FPage);
+    FForms.reset();
+    FPDF_CloseDocument(FDocument);
+  }
+  EngineViewPage(const EngineViewPage&) = delete;
+  EngineViewPage& operator=(const EngineViewPage&) = delete;
+
+  FPDF_FORMHANDLE Forms() const { return FForms->Handle(); }
+  FPDF_PAGE Page() const { return FPage; }
+
+private:
+  FPDF_DOCUMENT FDocument;
+  std::unique_ptr<Bench::TEngineFormFill> FForms;
+  FPDF_PAGE FPage;
+};
+
 void EngineRenderViewport(benchmark::State& State) {
-  LoadLibrary();
-  FPDF_DOCUMENT Document =
-      FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
-  auto Forms = std::make_unique<Bench::TEngineFormFill>(Document);
-  // A view registers its page with the environment.
-  FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
-  FORM_OnAfterLoadPage(Page, Forms->Handle());
-  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_OPEN);
+  const EngineViewPage On;
   for (auto _ : State)
-    EngineRender(Forms->Handle(), Page, ViewportWidth, ViewportHeight, 0, 0, ViewportWidth,
+    EngineRender(On.Forms(), On.Page(), ViewportWidth, ViewportHeight, 0, 0, ViewportWidth,
                  ViewportHeight);
-  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_CLOSE);
-  FORM_OnBeforeClosePage(Page, Forms->Handle());
-  FPDF_ClosePage(Page);
-  Forms.reset();
-  FPDF_CloseDocument(Document);
 }
 
 // What the scrolled view asks of the engine: the viewport's window of the
 // page laid out four times larger. Against EngineRenderViewport it shows
 // what the engine itself charges for the larger layout.
 void EngineRenderScrolledWindow(benchmark::State& State) {
-  LoadLibrary();
-  FPDF_DOCUMENT Document =
-      FPDF_LoadMemDocument(BusyPage().data(), static_cast<int>(BusyPage().size()), "");
-  auto Forms = std::make_unique<Bench::TEngineFormFill>(Document);
-  // A view registers its page with the environment.
-  FPDF_PAGE Page = FPDF_LoadPage(Document, 0);
-  FORM_OnAfterLoadPage(Page, Forms->Handle());
-  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_OPEN);
+  const EngineViewPage On;
   for (auto _ : State)
-    EngineRender(Forms->Handle(), Page, ViewportWidth, ViewportHeight, -3 * ViewportWidth / 2,
+    EngineRender(On.Forms(), On.Page(), ViewportWidth, ViewportHeight, -3 * ViewportWidth / 2,
                  -3 * ViewportHeight / 2, 4 * ViewportWidth, 4 * ViewportHeight);
-  FORM_DoPageAAction(Page, Forms->Handle(), FPDFPAGE_AACTION_CLOSE);
-  FORM_OnBeforeClosePage(Page, Forms->Handle());
-  FPDF_ClosePage(Page);
-  Forms.reset();
-  FPDF_CloseDocument(Document);
 }
 
 // A view as large as its form.
