@@ -63,6 +63,13 @@ protected:
     });
     View->SetOnExit([this](Fmx::TObject*) { Events.push_back("view exit"); });
   }
+  // The components outlive Events (the base owns them), and closing a page
+  // whose field is still being edited raises the exit event.
+  ~Input() override {
+    Pdf->SetOnFormFieldEnter(nullptr);
+    Pdf->SetOnFormFieldExit(nullptr);
+    View->SetOnExit(nullptr);
+  }
 
   // A press and release, then time enough that the next press is no double
   // click.
