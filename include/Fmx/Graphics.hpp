@@ -41,6 +41,11 @@ enum class TPixelFormat { None, RGBA, BGRA };
 
 enum class TMapAccess { Read, Write, ReadWrite };
 
+// How hard the PNG writer compresses: Fast (zlib level 1, no row filters)
+// suits batches of large images, Default (zlib's default level, adaptive
+// filters) is the usual trade, Best (level 9, adaptive filters) the smallest.
+enum class TPngCompression { Fast, Default, Best };
+
 class EBitmapSizeTooBig : public Exception {
   using Exception::Exception;
 };
@@ -88,9 +93,11 @@ public:
 
   void Clear(TAlphaColor Color);
 
-  // PNG. Saving honours the byte-order label, so the file has true colours;
-  // a loaded bitmap is RGBA.
+  // PNG. Saving honours the byte-order label, so the file has true colours,
+  // and writes the smallest colour type that holds every pixel (grey, RGB or
+  // RGBA); a loaded bitmap is RGBA.
   void SaveToStream(TStream& Stream) const;
+  void SaveToStream(TStream& Stream, TPngCompression Compression) const;
   void LoadFromStream(TStream& Stream);
   void SaveToFile(const UnicodeString& FileName) const;
   void LoadFromFile(const UnicodeString& FileName);

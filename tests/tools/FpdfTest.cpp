@@ -4,6 +4,7 @@
 
 #include "support/ImagePages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -75,7 +76,7 @@ std::string MakeDocumentWithBrokenItems() {
   return W.Build(Catalog);
 }
 
-// The colour type in a PNG file's header: 2 for RGB, 6 for RGB with alpha.
+// The colour type in a PNG file's header: 0 grey, 2 RGB, 6 RGB with alpha.
 int PngColorType(const std::filesystem::path& Png) {
   return static_cast<unsigned char>(ReadFile(Png).at(25));
 }
@@ -331,15 +332,34 @@ TEST_F(FpdfCommands, RenderRefusesNumbersOutOfRangeAndTilesOffThePage) {
   EXPECT_EQ(Tile.GetHeight(), 20);
 }
 
-TEST_F(FpdfCommands, RenderWritesOpaquePagesAsRgbAndTakesOpenRanges) {
+TEST_F(FpdfCommands, RenderWritesOpaquePagesWithoutAlphaAndTakesOpenRanges) {
   std::string Pattern = Dir.Path("p%d.png").string();
   Result Render = RunFpdf({"render", Document, "-o", Pattern, "--pages", "2-", "--dpi", "36"});
   ASSERT_EQ(Render.Code, 0) << Render.Err;
   EXPECT_EQ(Render.Out, Dir.Path("p2.png").string() + '\n' + Dir.Path("p3.png").string() + '\n');
   EXPECT_FALSE(std::filesystem::exists(Dir.Path("p1.png")));
-  EXPECT_EQ(PngColorType(Dir.Path("p2.png")), 2);
+  // A page of black text on white is grey throughout.
+  EXPECT_EQ(PngColorType(Dir.Path("p2.png")), 0);
   ASSERT_EQ(RunFpdf({"render", Document, "-o", Pattern, "--pages", "-1", "--dpi", "36"}).Code, 0);
   EXPECT_TRUE(std::filesystem::exists(Dir.Path("p1.png")));
+}
+
+TEST_F(FpdfCommands, RenderCompressionTradesSpeedForSizeNotPixels) {
+  std::vector<Fmx::TAlphaColor> First;
+  for (const char* Level : {"fast", "default", "best"}) {
+    SCOPED_TRACE(Level);
+    const std::string Output = Dir.Path(std::string(Level) + ".png").string();
+    Result Render = RunFpdf(
+        {"render", Document, "-o", Output, "--pages", "1", "--dpi", "36", "--compression", Level});
+    ASSERT_EQ(Render.Code, 0) << Render.Err;
+    Fmx::TBitmap Loaded;
+    Loaded.LoadFromFile(Fmx::FromUtf8(Output));
+    std::vector<Fmx::TAlphaColor> Pixels = TestSupport::PixelsOf(Loaded);
+    if (First.empty())
+      First = Pixels;
+    EXPECT_EQ(Pixels, First);
+  }
+  EXPECT_EQ(RunFpdf({"render", Document, "--compression", "max"}).Code, 2);
 }
 
 // The list of files is for whatever reads standard output; the progress

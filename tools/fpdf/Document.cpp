@@ -51,8 +51,9 @@ void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStr
   Stream.Commit();
 }
 
-void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path) {
-  WriteFileSafely(Path, [&](Fmx::TStream& Stream) { Bitmap.SaveToStream(Stream); });
+void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path,
+                Fmx::TPngCompression Compression) {
+  WriteFileSafely(Path, [&](Fmx::TStream& Stream) { Bitmap.SaveToStream(Stream, Compression); });
 }
 
 // The library's file form writes safely, also over the document's own file.

@@ -44,7 +44,8 @@ OpenDocument(const DocumentOptions& Options, bool FormFill = true) {
 void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write);
 
 // A bitmap as a PNG file, through WriteFileSafely.
-void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path);
+void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path,
+                Fmx::TPngCompression Compression = Fmx::TPngCompression::Default);
 
 // Writes the document to Output through a temporary file beside it that
 // replaces Output only once the whole document is written, so that a failed

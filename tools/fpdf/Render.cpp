@@ -35,7 +35,14 @@ struct RenderOptions {
   bool WholeWord = false;
   std::string HighlightColor = "#80FFFF00";
   bool NoForms = false;
+  std::string Compression = "fast";
 };
+
+Fmx::TPngCompression ParseCompression(const std::string& Name) {
+  if (Name == "best")
+    return Fmx::TPngCompression::Best;
+  return Name == "default" ? Fmx::TPngCompression::Default : Fmx::TPngCompression::Fast;
+}
 
 // The matches to paint, when --highlight asks for them.
 std::optional<Highlight> ParseHighlight(const RenderOptions& Options) {
@@ -130,6 +137,10 @@ void RunRender(const RenderOptions& Options, Console& Console) {
   // together with the progress line.
   bool ShowProgress = Console.Terminal && Pages.size() > 1;
   bool ListFiles = !Console.OutTerminal || !ShowProgress;
+  const Fmx::TPngCompression Compression = ParseCompression(Options.Compression);
+  // One bitmap for every page: pages of one size reuse its memory instead of
+  // having fresh pages mapped, faulted in and zeroed for each.
+  auto Reused = std::make_unique<Fmx::TBitmap>();
   try {
     for (size_t I = 0; I < Pages.size(); ++I) {
       if (ShowProgress)
@@ -137,22 +148,24 @@ void RunRender(const RenderOptions& Options, Console& Console) {
                     << ")" << std::flush;
       Pdf->SetPageNumber(Pages[I]);
       Fpdf::Size Image = ImageSize(*Pdf, Options, Wanted, Rotation, Pages[I]);
-      std::unique_ptr<Fmx::TBitmap> Bitmap;
+      std::unique_ptr<Fmx::TBitmap> Highlighted;
+      Fmx::TBitmap* Bitmap = Reused.get();
       if (Window)
         CheckTile(*Window, Image, Options.Tile, Pages[I]);
       if (Marked) {
-        Bitmap =
+        Highlighted =
             RenderHighlighted(*Pdf, Pages[I], Image, Window, Rotation, Flags, Background, *Marked);
+        Bitmap = Highlighted.get();
       } else if (Window) {
-        Bitmap = Pdf->RenderTile(Window->X, Window->Y, Window->Width, Window->Height, Image.Width,
-                                 Image.Height, Rotation, Flags, Background);
+        Pdf->RenderTile(Bitmap, Window->X, Window->Y, Window->Width, Window->Height, Image.Width,
+                        Image.Height, Rotation, Flags, Background);
       } else {
-        Bitmap = Pdf->RenderPage(0, 0, Image.Width, Image.Height, Rotation, Flags, Background);
+        Pdf->RenderPage(Bitmap, 0, 0, Image.Width, Image.Height, Rotation, Flags, Background);
       }
-      if (!Bitmap)
+      if (!Bitmap || Bitmap->IsEmpty())
         throw std::runtime_error("Cannot render page " + std::to_string(Pages[I]));
       std::string Output = ExpandPattern(Pattern, Pages[I]);
-      SaveBitmap(*Bitmap, Output);
+      SaveBitmap(*Bitmap, Output, Compression);
       if (ListFiles)
         Console.Out << Output << '\n';
     }
@@ -192,6 +205,11 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
                    "no-smooth-text, ...")
       ->capture_default_str();
   Command->add_option("--background", Options->Background, "Background colour, #AARRGGBB")
+      ->capture_default_str();
+  Command
+      ->add_option("--compression", Options->Compression,
+                   "PNG compression: fast (the quickest, files somewhat larger), default or best")
+      ->check(CLI::IsMember({"fast", "default", "best"}))
       ->capture_default_str();
   Command->add_flag("--no-forms", Options->NoForms,
                     "Leave out the form fields: the engine draws them only with its form layer");

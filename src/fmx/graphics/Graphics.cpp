@@ -2,6 +2,7 @@
 #include <Fmx/SafeFiles.hpp>
 
 #include "fmx/graphics/Blending.hpp"
+#include "fmx/graphics/PngWriter.hpp"
 
 #include <png.h>
 
@@ -47,26 +48,6 @@ public:
 private:
   png_image FImage;
 };
-
-// The pixels with three bytes each when every one is opaque; empty when any
-// is not. The alpha check runs a chunk at a time without branching inside, so
-// that it stays a plain pass over memory.
-template <class TPixels> std::vector<uint8_t> WithoutAlpha(const TPixels& Pixels) {
-  constexpr size_t Chunk = 4096;
-  for (size_t Start = 0; Start < Pixels.size(); Start += Chunk * 4) {
-    const size_t End = std::min(Pixels.size(), Start + Chunk * 4);
-    uint8_t All = 0xFF;
-    for (size_t At = Start + 3; At < End; At += 4)
-      All &= Pixels[At];
-    if (All != 0xFF)
-      return {};
-  }
-  std::vector<uint8_t> Packed(Pixels.size() / 4 * 3);
-  uint8_t* Target = Packed.data();
-  for (size_t At = 0; At < Pixels.size(); At += 4, Target += 3)
-    std::memcpy(Target, &Pixels[At], 3);
-  return Packed;
-}
 
 } // namespace
 
@@ -131,29 +112,20 @@ void TBitmap::Clear(TAlphaColor Color) {
 }
 
 void TBitmap::SaveToStream(TStream& Stream) const {
+  SaveToStream(Stream, TPngCompression::Default);
+}
+
+void TBitmap::SaveToStream(TStream& Stream, TPngCompression Compression) const {
   if (IsEmpty())
     throw EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
-  TPngImage Image;
-  Image->width = static_cast<png_uint_32>(FWidth);
-  Image->height = static_cast<png_uint_32>(FHeight);
-  bool Bgr = FPixelFormat == TPixelFormat::BGRA;
-  // An opaque bitmap loses nothing without its alpha bytes and makes a
-  // quarter fewer bytes to compress: most pages are opaque.
-  std::vector<uint8_t> Opaque = WithoutAlpha(FPixels);
-  const uint8_t* Pixels = FPixels.data();
-  if (!Opaque.empty()) {
-    Image->format = Bgr ? PNG_FORMAT_BGR : PNG_FORMAT_RGB;
-    Pixels = Opaque.data();
-  } else {
-    Image->format = Bgr ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
-  }
-  png_alloc_size_t Size = 0;
-  if (!png_image_write_to_memory(Image.get(), nullptr, &Size, 0, Pixels, 0, nullptr))
-    throw EBitmapSavingFailed(FromUtf8("Saving bitmap failed: " + Image.Message()));
-  std::vector<uint8_t> Png(Size);
-  if (!png_image_write_to_memory(Image.get(), Png.data(), &Size, 0, Pixels, 0, nullptr))
-    throw EBitmapSavingFailed(FromUtf8("Saving bitmap failed: " + Image.Message()));
-  Stream.WriteBuffer(Png.data(), static_cast<int64_t>(Size));
+  TBitmapData Pixels;
+  Pixels.Width = FWidth;
+  Pixels.Height = FHeight;
+  Pixels.Pitch = FWidth * 4;
+  Pixels.PixelFormat = FPixelFormat;
+  // The writer only reads.
+  Pixels.Data = const_cast<uint8_t*>(FPixels.data());
+  Detail::WritePng(Pixels, Stream, Compression);
 }
 
 void TBitmap::LoadFromStream(TStream& Stream) { DecodePng(ReadRest(Stream), u""); }

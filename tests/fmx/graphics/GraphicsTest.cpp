@@ -1,11 +1,16 @@
 #include <Fmx/Graphics.hpp>
 
+#include "support/FailingStream.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace Fmx;
 namespace fs = std::filesystem;
@@ -117,46 +122,70 @@ TEST_F(FmxGraphics, PngKeepsTrueColoursWhateverTheByteOrder) {
   }
 }
 
-// The colour type in a PNG's header: 2 for RGB, 6 for RGB with alpha.
+// The colour type in a PNG's header: 0 grey, 2 RGB, 6 RGB with alpha.
 int PngColorType(TMemoryStream& Png) { return static_cast<const uint8_t*>(Png.Memory())[25]; }
 
-TEST_F(FmxGraphics, OpaqueBitmapsMakeRgbPngs) {
-  // More pixels than the alpha check takes at once, so that its later
-  // chunks count too.
+TEST_F(FmxGraphics, PngsTakeTheSmallestColourTypeThatHoldsEveryPixel) {
+  // More pixels than the layout check takes at once, so that its later
+  // chunks count too: only the last pixel differs from the rest.
   constexpr int Width = 3000, Height = 3;
-  auto ColorAt = [](int X, int Y) {
+  auto Colour = [](int X, int Y) {
     return 0xFF000000u | ((static_cast<uint32_t>(Y * Width + X) * 2654435761u) & 0xFFFFFFu);
   };
-  for (TPixelFormat Format : {TPixelFormat::RGBA, TPixelFormat::BGRA})
-    for (TAlphaColor LastAlpha : {0xFFu, 0xFEu}) {
-      SCOPED_TRACE(LastAlpha);
-      TBitmap Bitmap(Width, Height);
-      Bitmap.SetPixelFormat(Format);
-      TBitmapData Data;
-      ASSERT_TRUE(Bitmap.Map(TMapAccess::Write, Data));
-      for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-          Data.SetPixel(X, Y, ColorAt(X, Y));
-      Data.SetPixel(Width - 1, Height - 1,
-                    (ColorAt(Width - 1, Height - 1) & 0xFFFFFFu) | LastAlpha << 24);
-      Bitmap.Unmap(Data);
+  auto Grey = [](int X, int Y) { return 0xFF000000u | 0x010101u * ((X + Y) & 0xFF); };
+  struct Case {
+    const char* Name;
+    std::function<TAlphaColor(int, int)> Pixel;
+    TAlphaColor Last;
+    int ColorType;
+  };
+  const std::vector<Case> Cases = {
+      {"colour", Colour, 0xFF123456u, 2},
+      {"colour, one see-through", Colour, 0xFE123456u, 6},
+      {"grey", Grey, 0xFF777777u, 0},
+      {"grey, one coloured", Grey, 0xFF777778u, 2},
+      {"grey, one see-through", Grey, 0x80777777u, 6},
+  };
+  for (const Case& Each : Cases)
+    for (TPixelFormat Format : {TPixelFormat::RGBA, TPixelFormat::BGRA})
+      for (TPngCompression Compression :
+           {TPngCompression::Fast, TPngCompression::Default, TPngCompression::Best}) {
+        SCOPED_TRACE(std::string(Each.Name) + (Format == TPixelFormat::BGRA ? " BGRA " : " RGBA ") +
+                     std::to_string(static_cast<int>(Compression)));
+        TBitmap Bitmap(Width, Height);
+        Bitmap.SetPixelFormat(Format);
+        TBitmapData Data;
+        ASSERT_TRUE(Bitmap.Map(TMapAccess::Write, Data));
+        for (int Y = 0; Y < Height; ++Y)
+          for (int X = 0; X < Width; ++X)
+            Data.SetPixel(X, Y, Each.Pixel(X, Y));
+        Data.SetPixel(Width - 1, Height - 1, Each.Last);
+        Bitmap.Unmap(Data);
 
-      TMemoryStream Png;
-      Bitmap.SaveToStream(Png);
-      EXPECT_EQ(PngColorType(Png), LastAlpha == 0xFF ? 2 : 6);
-      Png.SetPosition(0);
-      TBitmap Loaded;
-      Loaded.LoadFromStream(Png);
-      ASSERT_TRUE(Loaded.Map(TMapAccess::Read, Data));
-      for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X) {
-          TAlphaColor Expected = ColorAt(X, Y);
-          if (X == Width - 1 && Y == Height - 1)
-            Expected = (Expected & 0xFFFFFFu) | LastAlpha << 24;
-          ASSERT_EQ(Data.GetPixel(X, Y), Expected) << X << ',' << Y;
-        }
-      Loaded.Unmap(Data);
-    }
+        TMemoryStream Png;
+        Bitmap.SaveToStream(Png, Compression);
+        EXPECT_EQ(PngColorType(Png), Each.ColorType);
+        Png.SetPosition(0);
+        TBitmap Loaded;
+        Loaded.LoadFromStream(Png);
+        ASSERT_TRUE(Loaded.Map(TMapAccess::Read, Data));
+        for (int Y = 0; Y < Height; ++Y)
+          for (int X = 0; X < Width; ++X) {
+            const bool IsLast = X == Width - 1 && Y == Height - 1;
+            ASSERT_EQ(Data.GetPixel(X, Y), IsLast ? Each.Last : Each.Pixel(X, Y)) << X << ',' << Y;
+          }
+        Loaded.Unmap(Data);
+      }
+}
+
+TEST_F(FmxGraphics, APngWriteTheStreamRefusesRaisesTheStreamsError) {
+  TBitmap Bitmap(300, 300);
+  Bitmap.Clear(0xFF336699);
+  for (int64_t Limit : {0, 40, 200}) {
+    TestSupport::FailingStream Stream(Limit);
+    EXPECT_THROW(Bitmap.SaveToStream(Stream, TPngCompression::Best), EWriteError) << Limit;
+    EXPECT_EQ(Stream.Refused, 1);
+  }
 }
 
 TEST_F(FmxGraphics, PngStreamsFromTheCurrentPosition) {
