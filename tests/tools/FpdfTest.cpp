@@ -362,6 +362,52 @@ TEST_F(FpdfCommands, RenderCompressionTradesSpeedForSizeNotPixels) {
   EXPECT_EQ(RunFpdf({"render", Document, "--compression", "max"}).Code, 2);
 }
 
+// The pixels of a netpbm file as 0xAARRGGBB (opaque for PPM), after its header.
+std::vector<Fmx::TAlphaColor> NetpbmPixels(const std::string& Bytes, const std::string& Header,
+                                           int Channels) {
+  EXPECT_EQ(Bytes.compare(0, Header.size(), Header), 0) << Bytes.substr(0, Header.size());
+  std::vector<Fmx::TAlphaColor> Pixels;
+  for (size_t At = Header.size(); At + Channels <= Bytes.size(); At += Channels) {
+    auto Byte = [&](int I) { return static_cast<uint8_t>(Bytes[At + I]); };
+    Pixels.push_back((Channels == 4 ? Byte(3) : 0xFFu) << 24 | Byte(0) << 16 | Byte(1) << 8 |
+                     Byte(2));
+  }
+  return Pixels;
+}
+
+TEST_F(FpdfCommands, RenderWritesPpmAndPamWithThePngsPixels) {
+  const std::vector<std::string> Page = {"render", Document, "--pages",      "2",
+                                         "--dpi",  "72",     "--background", "#80FF8000"};
+  auto Render = [&](std::vector<std::string> More) {
+    std::vector<std::string> Arguments = Page;
+    Arguments.insert(Arguments.end(), More.begin(), More.end());
+    Result Rendered = RunFpdf(Arguments);
+    EXPECT_EQ(Rendered.Code, 0) << Rendered.Err;
+    return Rendered;
+  };
+  Render({"-o", Dir.Path("page.png").string()});
+  Fmx::TBitmap Png;
+  Png.LoadFromFile(Fmx::FromUtf8(Dir.Path("page.png").string()));
+  const std::vector<Fmx::TAlphaColor> Expected = TestSupport::PixelsOf(Png);
+  std::vector<Fmx::TAlphaColor> Opaque;
+  for (Fmx::TAlphaColor Pixel : Expected)
+    Opaque.push_back(Pixel | 0xFF000000u);
+
+  Render({"--format", "pam", "-o", Dir.Path("page.pam").string()});
+  EXPECT_EQ(NetpbmPixels(ReadFile(Dir.Path("page.pam")),
+                         "P7\nWIDTH 200\nHEIGHT 100\nDEPTH 4\nMAXVAL 255\n"
+                         "TUPLTYPE RGB_ALPHA\nENDHDR\n",
+                         4),
+            Expected);
+  Render({"--format", "ppm", "-o", Dir.Path("page.ppm").string()});
+  EXPECT_EQ(NetpbmPixels(ReadFile(Dir.Path("page.ppm")), "P6\n200 100\n255\n", 3), Opaque);
+
+  // Standard output takes the same bytes, and only one page.
+  EXPECT_EQ(Render({"--format", "ppm", "-o", "-"}).Out, ReadFile(Dir.Path("page.ppm")));
+  EXPECT_EQ(RunFpdf({"render", Document, "-o", "-"}).Code, 2);
+  EXPECT_EQ(RunFpdf({"render", Document, "--format", "jpeg2000"}).Code, 2);
+}
+
 // The list of files is for whatever reads standard output; the progress
 // line for a person watching standard error.
 TEST_F(FpdfCommands, RenderListsTheFilesUnlessAPersonWatchesTheProgress) {

@@ -3,6 +3,7 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Highlight.hpp"
+#include "ImageFiles.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -36,6 +37,7 @@ struct RenderOptions {
   std::string HighlightColor = "#80FFFF00";
   bool NoForms = false;
   std::string Compression = "fast";
+  std::string Format = "png";
 };
 
 Fmx::TPngCompression ParseCompression(const std::string& Name) {
@@ -124,10 +126,15 @@ void RunRender(const RenderOptions& Options, Console& Console) {
   if (FPDF_FORMHANDLE Form = Pdf->GetFormHandle())
     FPDF_RemoveFormFieldHighlight(Form);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
+  const ImageFormat Format = ParseImageFormat(Options.Format);
   std::string Pattern =
       Options.Pattern.empty()
-          ? std::filesystem::path(Options.Document.File).stem().string() + "-%d.png"
+          ? std::filesystem::path(Options.Document.File).stem().string() + "-%d." + Options.Format
           : Options.Pattern;
+  // "-" is standard output, which takes one image.
+  const bool ToOutput = Pattern == "-";
+  if (ToOutput && Pages.size() != 1)
+    throw std::invalid_argument("-o - writes one page to standard output; choose it with --pages");
   if (Pages.size() > 1 && !PatternHasNumber(Pattern))
     throw std::invalid_argument("the output pattern needs %d for the page number when several "
                                 "pages are rendered");
@@ -136,7 +143,7 @@ void RunRender(const RenderOptions& Options, Console& Console) {
   // files is for whatever reads standard output, unless a person watches it
   // together with the progress line.
   bool ShowProgress = Console.Terminal && Pages.size() > 1;
-  bool ListFiles = !Console.OutTerminal || !ShowProgress;
+  bool ListFiles = !ToOutput && (!Console.OutTerminal || !ShowProgress);
   const Fmx::TPngCompression Compression = ParseCompression(Options.Compression);
   // One bitmap for every page: pages of one size reuse its memory instead of
   // having fresh pages mapped, faulted in and zeroed for each.
@@ -164,8 +171,15 @@ void RunRender(const RenderOptions& Options, Console& Console) {
       }
       if (!Bitmap || Bitmap->IsEmpty())
         throw std::runtime_error("Cannot render page " + std::to_string(Pages[I]));
+      if (ToOutput) {
+        OutputStream Out(Console.Out);
+        WriteImage(*Bitmap, Format, Compression, Out);
+        Console.Out.flush();
+        continue;
+      }
       std::string Output = ExpandPattern(Pattern, Pages[I]);
-      SaveBitmap(*Bitmap, Output, Compression);
+      WriteFileSafely(
+          Output, [&](Fmx::TStream& Stream) { WriteImage(*Bitmap, Format, Compression, Stream); });
       if (ListFiles)
         Console.Out << Output << '\n';
     }
@@ -183,11 +197,12 @@ void RunRender(const RenderOptions& Options, Console& Console) {
 
 void AddRenderCommand(CLI::App& App, Console& Console) {
   auto Options = std::make_shared<RenderOptions>();
-  CLI::App* Command = App.add_subcommand("render", "Render pages to PNG files, one a page");
+  CLI::App* Command =
+      App.add_subcommand("render", "Render pages to image files (PNG, PPM or PAM), one a page");
   AddDocumentOptions(*Command, Options->Document);
   Command->add_option("-o,--output", Options->Pattern,
                       "Output file pattern; %d (or %03d) stands for the page number "
-                      "(default: FILE's name with -%d.png)");
+                      "(default: FILE's name with -%d.png); - writes one page to standard output");
   Command->add_option("--pages", Options->Pages,
                       "Pages to render, e.g. 1,3,5-7 or 5- (default: all)");
   auto* Dpi = Command->add_option("--dpi", Options->Dpi, "Resolution in dots per inch, 1 to 2400")
@@ -205,6 +220,11 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
                    "no-smooth-text, ...")
       ->capture_default_str();
   Command->add_option("--background", Options->Background, "Background colour, #AARRGGBB")
+      ->capture_default_str();
+  Command
+      ->add_option("--format", Options->Format,
+                   "Image format: png, ppm (RGB, no alpha) or pam (RGB with alpha)")
+      ->check(CLI::IsMember({"png", "ppm", "pam"}))
       ->capture_default_str();
   Command
       ->add_option("--compression", Options->Compression,
