@@ -47,6 +47,7 @@ trap 'rm -rf "$scratch"' EXIT
 cases=()
 add() { cases+=("$1|$2"); }
 add "fpdf render png" "\"$fpdf\" render \"$file\" --pages $first-$last --dpi $dpi -o \"$scratch/f-%d.png\""
+add "fpdf render ppm" "\"$fpdf\" render \"$file\" --pages $first-$last --dpi $dpi --format ppm -o \"$scratch/f-%d.ppm\""
 if command -v mutool >/dev/null; then
   add "mutool draw png" "mutool draw -q -r $dpi -o \"$scratch/m-%d.png\" \"$file\" $first-$last"
   add "mutool draw -P png" "mutool draw -q -P -r $dpi -o \"$scratch/p-%d.png\" \"$file\" $first-$last"
@@ -112,5 +113,6 @@ echo "pages per second, fpdf against the others:"
 ratio "fpdf render png" "mutool draw png"
 ratio "fpdf render png" "mutool draw -P png"
 ratio "fpdf render png" "pdftoppm -png"
+ratio "fpdf render ppm" "mutool draw pnm"
 ratio "fpdf text" "mutool draw -F txt"
 ratio "fpdf text" "pdftotext"
