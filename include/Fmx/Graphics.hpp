@@ -115,4 +115,26 @@ private:
   TPixels FPixels;
 };
 
+// Maps a bitmap for as long as it lives and unmaps it however the scope
+// ends. An empty bitmap maps nothing: Mapped() is false then.
+class TBitmapMapping {
+public:
+  TBitmapMapping(TBitmap& Bitmap, TMapAccess Access)
+      : FBitmap(Bitmap), FMapped(Bitmap.Map(Access, FData)) {}
+  ~TBitmapMapping() {
+    if (FMapped)
+      FBitmap.Unmap(FData);
+  }
+  TBitmapMapping(const TBitmapMapping&) = delete;
+  TBitmapMapping& operator=(const TBitmapMapping&) = delete;
+
+  bool Mapped() const { return FMapped; }
+  const TBitmapData& Data() const { return FData; }
+
+private:
+  TBitmap& FBitmap;
+  TBitmapData FData;
+  bool FMapped;
+};
+
 } // namespace Fmx

@@ -37,14 +37,10 @@ FPDF_WIDESTRING WideText(const Fmx::UnicodeString& Text) {
 // of an R, G, B, A bitmap on the way. A bitmap that cannot be mapped leaves
 // the buffer as it is.
 void CopyPixels(Fmx::TBitmap& Bitmap, std::vector<uint8_t>& Buffer, size_t Stride) {
-  Fmx::TBitmapData Data;
-  if (!Bitmap.Map(Fmx::TMapAccess::Read, Data))
+  const Fmx::TBitmapMapping Mapping(Bitmap, Fmx::TMapAccess::Read);
+  if (!Mapping.Mapped())
     return;
-  struct TUnmap {
-    Fmx::TBitmap& Bitmap;
-    Fmx::TBitmapData& Data;
-    ~TUnmap() { Bitmap.Unmap(Data); }
-  } Unmap{Bitmap, Data};
+  const Fmx::TBitmapData& Data = Mapping.Data();
   const bool Swap = Bitmap.GetPixelFormat() == Fmx::TPixelFormat::RGBA;
   for (int Y = 0; Y < Bitmap.GetHeight(); ++Y) {
     uint8_t* Row = Buffer.data() + static_cast<size_t>(Y) * Stride;

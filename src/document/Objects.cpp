@@ -76,15 +76,11 @@ std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object) {
   auto Bitmap = std::make_unique<Fmx::TBitmap>(Width, Height);
   // The engine's byte order, which is B, G, R as its bitmaps keep them.
   Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
-  Fmx::TBitmapData Data;
-  if (!Bitmap->Map(Fmx::TMapAccess::Write, Data))
-    return Bitmap;
-  struct TUnmap {
-    Fmx::TBitmap& Bitmap;
-    Fmx::TBitmapData& Data;
-    ~TUnmap() { Bitmap.Unmap(Data); }
-  } Unmap{*Bitmap, Data};
-  CopyDibRows(Buffer.data(), Width, Height, Bpp, Pitch, Data);
+  {
+    const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
+    if (Mapping.Mapped())
+      CopyDibRows(Buffer.data(), Width, Height, Bpp, Pitch, Mapping.Data());
+  }
   return Bitmap;
 }
 

@@ -73,16 +73,11 @@ Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_
   } catch (const Fmx::EBitmapSizeTooBig&) {
     Detail::RaiseError(u"Cannot create bitmap");
   }
-  Fmx::TBitmapData Data;
-  if (!Bitmap->Map(Fmx::TMapAccess::Write, Data))
-    Detail::RaiseError(u"Cannot create bitmap");
   {
-    // Unmap runs however the render ends.
-    struct TUnmap {
-      Fmx::TBitmap* Bitmap;
-      Fmx::TBitmapData& Data;
-      ~TUnmap() { Bitmap->Unmap(Data); }
-    } Unmap{Bitmap, Data};
+    const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
+    if (!Mapping.Mapped())
+      Detail::RaiseError(u"Cannot create bitmap");
+    const Fmx::TBitmapData& Data = Mapping.Data();
     int Format = FPDFPage_HasTransparency(Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
     Detail::TBitmapObject Engine(
         FPDFBitmap_CreateEx(Width, Height, Format, Data.GetScanline(0), Data.Pitch));
@@ -159,15 +154,10 @@ void ToBitmap(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap) {
   // Every row below is written whole.
   Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
   Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
-  Fmx::TBitmapData Data;
-  if (!Bitmap->Map(Fmx::TMapAccess::Write, Data))
+  const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
+  if (!Mapping.Mapped())
     return;
-  // Unmap runs however the copy ends.
-  struct TUnmap {
-    Fmx::TBitmap* Bitmap;
-    Fmx::TBitmapData& Data;
-    ~TUnmap() { Bitmap->Unmap(Data); }
-  } Unmap{Bitmap, Data};
+  const Fmx::TBitmapData& Data = Mapping.Data();
   if (Format == FPDFBitmap_Gray)
     WidenRows(Pixels, Stride, Width, Height, 1, Data);
   else if (Format == FPDFBitmap_BGR)

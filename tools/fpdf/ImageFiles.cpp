@@ -16,15 +16,11 @@ constexpr int BandRows = 64;
 void WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Channels,
                  Fmx::TStream& Stream) {
   Stream.WriteBuffer(Header.data(), static_cast<int64_t>(Header.size()));
-  Fmx::TBitmap& Source = const_cast<Fmx::TBitmap&>(Bitmap);
-  Fmx::TBitmapData Data;
-  if (!Source.Map(Fmx::TMapAccess::Read, Data))
+  // Mapping for reading changes nothing.
+  const Fmx::TBitmapMapping Mapping(const_cast<Fmx::TBitmap&>(Bitmap), Fmx::TMapAccess::Read);
+  if (!Mapping.Mapped())
     return;
-  struct TUnmap {
-    Fmx::TBitmap& Bitmap;
-    Fmx::TBitmapData& Data;
-    ~TUnmap() { Bitmap.Unmap(Data); }
-  } Unmap{Source, Data};
+  const Fmx::TBitmapData& Data = Mapping.Data();
   const bool Bgr = Data.PixelFormat == Fmx::TPixelFormat::BGRA;
   const size_t RowBytes = static_cast<size_t>(Data.Width) * static_cast<size_t>(Channels);
   std::vector<uint8_t> Band(RowBytes * BandRows);
