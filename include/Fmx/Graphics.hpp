@@ -49,6 +49,35 @@ enum class TPngCompression { Fast, Default, Best };
 class EBitmapSizeTooBig : public Exception {
   using Exception::Exception;
 };
+
+// A size over the pixel limit below. It says which size and which limit, so
+// that a program can tell its user how to raise it.
+class EBitmapPixelLimit : public EBitmapSizeTooBig {
+public:
+  EBitmapPixelLimit(int64_t Width, int64_t Height, int64_t Limit);
+  int64_t GetWidth() const { return FWidth; }
+  int64_t GetHeight() const { return FHeight; }
+  int64_t GetLimit() const { return FLimit; }
+
+private:
+  int64_t FWidth;
+  int64_t FHeight;
+  int64_t FLimit;
+};
+
+// The most pixels one bitmap may hold, for this process. Images and
+// documents from strangers can declare sizes that take gigabytes to decode:
+// every bitmap the framework sizes, every PNG it loads (checked before it
+// decodes) and every page image or image object the PDF unit makes is held to
+// it. 0 lifts the limit; what 32-bit pitches can address stays the bound.
+// A negative value raises EArgumentOutOfRangeException.
+constexpr int64_t DefaultMaxBitmapPixels = int64_t{256} * 1000 * 1000;
+int64_t GetMaxBitmapPixels();
+void SetMaxBitmapPixels(int64_t Value);
+// Raises EBitmapPixelLimit when Width × Height is over the limit, and
+// EBitmapSizeTooBig when no bitmap can hold it at all; for producers that
+// know a size before they decode.
+void CheckBitmapSize(int64_t Width, int64_t Height);
 class EBitmapLoadingFailed : public Exception {
   using Exception::Exception;
 };

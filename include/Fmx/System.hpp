@@ -34,6 +34,9 @@ private:
 class EConvertError : public Exception {
   using Exception::Exception;
 };
+class EArgumentOutOfRangeException : public Exception {
+  using Exception::Exception;
+};
 class EStreamError : public Exception {
   using Exception::Exception;
 };

@@ -17,23 +17,6 @@ template <typename T> void Store(T* Target, T Value) {
     *Target = Value;
 }
 
-// Every engine format widened to 32-bit rows B, G, R, A, so that grey, bilevel
-// (which the engine hands over as grey) and colour images all come out
-// viewable; only BGRA carries alpha of its own.
-void WidenRows(FPDF_BITMAP Bitmap, int Format, int Width, int Height, unsigned char* Target) {
-  const int Stride = FPDFBitmap_GetStride(Bitmap);
-  const auto* Source = static_cast<const unsigned char*>(FPDFBitmap_GetBuffer(Bitmap));
-  const size_t RowBytes = static_cast<size_t>(Width) * 4;
-  for (int Y = 0; Y < Height; ++Y, Source += Stride, Target += RowBytes) {
-    if (Format == FPDFBitmap_BGRA) {
-      std::memcpy(Target, Source, RowBytes);
-      continue;
-    }
-    const int BytesPerPixel = Format == FPDFBitmap_Gray ? 1 : Format == FPDFBitmap_BGR ? 3 : 4;
-    Detail::WidenRow(Source, Target, Width, BytesPerPixel);
-  }
-}
-
 } // namespace
 
 FPDF_BOOL FPDFPageObj_GetImage(FPDF_PAGEOBJECT page_object, int* height, int* width,
@@ -79,7 +62,7 @@ FPDF_BOOL FPDFPageObj_GetDIB(FPDF_PAGEOBJECT page_object, int* height, int* widt
       Width > INT_MAX / 4)
     return 0;
   if (buffer)
-    WidenRows(Bitmap.get(), Format, Width, Height, buffer);
+    Detail::WidenEngineRows(Bitmap.get(), buffer);
   Store(height, Height);
   Store(width, Width);
   Store(bpp, 32);

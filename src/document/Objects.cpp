@@ -4,7 +4,9 @@
 
 #include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
+#include "api/EngineSymbols.hpp"
 #include "engine/EngineObjects.hpp"
+#include "engine/PixelRows.hpp"
 
 #include <cstring>
 #include <vector>
@@ -56,6 +58,12 @@ TPdfImage GetImage(FPDF_PAGEOBJECT Object) {
 }
 
 std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object) {
+  Detail::CheckImageSize(Object);
+  // Without the engine's own export the two calls below would decode the
+  // image twice, into a buffer that is then copied: decoding once straight
+  // into the bitmap gives the same pixels.
+  if (!Detail::FindEngineSymbol("FPDFPageObj_GetDIB"))
+    return Detail::DecodedImage(Object);
   int Height = 0, Width = 0, Bpp = 0, Pitch = 0;
   if (!FPDFPageObj_GetDIB(Object, &Height, &Width, &Bpp, &Pitch, nullptr))
     RaiseCannotRetrieveImageData();
@@ -64,6 +72,7 @@ std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object) {
   // past its end.
   if (Height < 0 || Width < 0 || Pitch < 0)
     RaiseCannotRetrieveImageData();
+  Fmx::CheckBitmapSize(Width, Height);
   std::vector<unsigned char> Buffer(static_cast<size_t>(Height) * static_cast<size_t>(Pitch));
   if (!Buffer.empty() && !FPDFPageObj_GetDIB(Object, &Height, &Width, &Bpp, &Pitch, Buffer.data()))
     RaiseCannotRetrieveImageData();
@@ -73,7 +82,9 @@ std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object) {
       static_cast<int64_t>(Pitch) < static_cast<int64_t>(Width) * (Bpp / 8))
     RaiseCannotRetrieveImageData();
 
-  auto Bitmap = std::make_unique<Fmx::TBitmap>(Width, Height);
+  auto Bitmap = std::make_unique<Fmx::TBitmap>();
+  // Every row is written below.
+  Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
   // The engine's byte order, which is B, G, R as its bitmaps keep them.
   Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
   {
@@ -116,7 +127,32 @@ TPdfRectangle ObjectBounds(FPDF_PAGEOBJECT Object) {
   return {Left, Top, Right, Bottom};
 }
 
+void CheckImageSize(FPDF_PAGEOBJECT Object) {
+  unsigned int Width = 0, Height = 0;
+  if (FPDFImageObj_GetImagePixelSize(Object, &Width, &Height))
+    Fmx::CheckBitmapSize(Width, Height);
+}
+
+std::unique_ptr<Fmx::TBitmap> DecodedImage(FPDF_PAGEOBJECT Object) {
+  TBitmapObject Source(FPDFImageObj_GetBitmap(Object));
+  if (!Source)
+    RaiseCannotRetrieveImageData();
+  const int Format = FPDFBitmap_GetFormat(Source.get());
+  const int Width = FPDFBitmap_GetWidth(Source.get());
+  const int Height = FPDFBitmap_GetHeight(Source.get());
+  if (Format < FPDFBitmap_Gray || Format > FPDFBitmap_BGRA)
+    RaiseCannotRetrieveImageData();
+  auto Bitmap = std::make_unique<Fmx::TBitmap>();
+  Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
+  Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
+  const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
+  if (Mapping.Mapped())
+    WidenEngineRows(Source.get(), static_cast<uint8_t*>(Mapping.Data().Data));
+  return Bitmap;
+}
+
 std::unique_ptr<Fmx::TBitmap> ObjectBitmap(FPDF_PAGEOBJECT Object) {
+  CheckImageSize(Object);
   TBitmapObject Source(FPDFImageObj_GetBitmap(Object));
   if (!Source)
     return nullptr;

@@ -40,6 +40,12 @@ int32_t ImageObjectIndex(FPDF_PAGE Page, int32_t ImageIndex);
 TPdfRectangle ObjectBounds(FPDF_PAGEOBJECT Object);
 // The object's rendered image, or nullptr when it has none.
 std::unique_ptr<Fmx::TBitmap> ObjectBitmap(FPDF_PAGEOBJECT Object);
+// Holds an image object's declared pixel size to the framework's pixel
+// limit before anything decodes it; an object with no size passes.
+void CheckImageSize(FPDF_PAGEOBJECT Object);
+// The image's pixels decoded once, straight into a bitmap labelled BGRA with
+// full alpha unless the image has its own; raises "Cannot retrieve image data".
+std::unique_ptr<Fmx::TBitmap> DecodedImage(FPDF_PAGEOBJECT Object);
 
 // Raises "Cannot retrieve page bounds".
 TPdfRectangle PageBounds(FPDF_PAGE Page);

@@ -67,9 +67,12 @@ Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_
   // The background fill below sets every byte of the whole bitmap, wherever
   // the page lies and whatever the colour's alpha (a translucent colour is
   // stored, not blended), so the pixels need no zero pass first.
-  // A size the framework cannot hold is one the engine could not make.
+  // A size the framework cannot hold is one the engine could not make; one
+  // over the pixel limit says so, and which limit.
   try {
     Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
+  } catch (const Fmx::EBitmapPixelLimit&) {
+    throw;
   } catch (const Fmx::EBitmapSizeTooBig&) {
     Detail::RaiseError(u"Cannot create bitmap");
   }

@@ -2,6 +2,8 @@
 // framework bitmaps hold.
 #pragma once
 
+#include <Velmont/FireMonkey/PDFium/Api.hpp>
+
 #include <cstdint>
 
 namespace Velmont::FireMonkey::PDFium::Detail {
@@ -20,5 +22,10 @@ inline void WidenRow(const uint8_t* From, uint8_t* To, int Width, int BytesPerPi
     To[3] = 0xFF;
   }
 }
+
+// Every row of an engine bitmap (grey, B, G, R, B, G, R, x or B, G, R, A)
+// into Target as B, G, R, A, rows Width × 4 bytes apart; only BGRA keeps an
+// alpha of its own.
+void WidenEngineRows(FPDF_BITMAP Bitmap, uint8_t* Target);
 
 } // namespace Velmont::FireMonkey::PDFium::Detail

@@ -7,19 +7,18 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace Fmx {
 
 namespace {
 
-void CheckSize(int Width, int Height) {
-  // Pitch and offsets are int; keep every byte addressable through them.
-  constexpr int64_t MaxBytes = std::numeric_limits<int32_t>::max();
-  if (static_cast<int64_t>(Width) * Height * 4 > MaxBytes)
-    throw EBitmapSizeTooBig(u"Bitmap size too big");
-}
+std::atomic<int64_t> MaxBitmapPixels{DefaultMaxBitmapPixels};
+
+UnicodeString Decimal(int64_t Value) { return FromUtf8(std::to_string(Value)); }
 
 std::vector<uint8_t> ReadRest(TStream& Stream) {
   std::vector<uint8_t> Bytes;
@@ -51,6 +50,33 @@ private:
 
 } // namespace
 
+EBitmapPixelLimit::EBitmapPixelLimit(int64_t Width, int64_t Height, int64_t Limit)
+    : EBitmapSizeTooBig(u"Bitmap of " + Decimal(Width) + u" x " + Decimal(Height) +
+                        u" pixels is over the limit of " + Decimal(Limit) +
+                        u" pixels (Fmx::SetMaxBitmapPixels sets it)"),
+      FWidth(Width), FHeight(Height), FLimit(Limit) {}
+
+int64_t GetMaxBitmapPixels() { return MaxBitmapPixels.load(std::memory_order_relaxed); }
+
+void SetMaxBitmapPixels(int64_t Value) {
+  if (Value < 0)
+    throw EArgumentOutOfRangeException(u"The pixel limit cannot be negative");
+  MaxBitmapPixels.store(Value, std::memory_order_relaxed);
+}
+
+void CheckBitmapSize(int64_t Width, int64_t Height) {
+  if (Width <= 0 || Height <= 0)
+    return;
+  // Pitch and offsets are int: every byte stays addressable through them. The
+  // first test keeps the product below from overflowing.
+  constexpr int64_t MaxBytes = std::numeric_limits<int32_t>::max();
+  if (Width > MaxBytes / 4 || Height > MaxBytes / 4 || Width * Height > MaxBytes / 4)
+    throw EBitmapSizeTooBig(u"Bitmap size too big");
+  const int64_t Limit = GetMaxBitmapPixels();
+  if (Limit > 0 && Width * Height > Limit)
+    throw EBitmapPixelLimit(Width, Height, Limit);
+}
+
 TAlphaColor TBitmapData::GetPixel(int X, int Y) const {
   const uint8_t* Pixel = static_cast<const uint8_t*>(GetScanline(Y)) + X * 4;
   const Detail::TChannelOrder Order = Detail::ChannelOrderOf(PixelFormat);
@@ -76,7 +102,7 @@ void TBitmap::SetSize(int Width, int Height) {
 void TBitmap::Resize(int Width, int Height) {
   if (Width < 1 || Height < 1)
     Width = Height = 0;
-  CheckSize(Width, Height);
+  CheckBitmapSize(Width, Height);
   const size_t Bytes = static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4;
   if (Bytes != FPixels.size()) {
     TPixels Pixels(Bytes);
@@ -151,11 +177,11 @@ void TBitmap::DecodePng(const std::vector<uint8_t>& Png, const UnicodeString& So
   if (!png_image_begin_read_from_memory(Image.get(), Png.data(), Png.size()))
     throw Fail(Image.Message());
   Image->format = PNG_FORMAT_RGBA;
-  if (Image->width > 0xFFFFFF || Image->height > 0xFFFFFF)
-    throw EBitmapSizeTooBig(u"Bitmap size too big");
+  // The header's size, before a byte of pixels is allocated: a small file can
+  // declare gigabytes.
+  CheckBitmapSize(Image->width, Image->height);
   int Width = static_cast<int>(Image->width);
   int Height = static_cast<int>(Image->height);
-  CheckSize(Width, Height);
   // The decoder writes every byte.
   TPixels Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4);
   if (!png_image_finish_read(Image.get(), nullptr, Pixels.data(), 0, nullptr))
