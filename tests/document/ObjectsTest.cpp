@@ -3,6 +3,7 @@
 #include "engine/EngineObjects.hpp"
 #include "support/ImagePages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/PixelLimit.hpp"
 #include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 
@@ -179,6 +180,26 @@ TEST_F(Objects, BitmapsOfEveryImageFormatAreViewable) {
   // In memory: the engine's B, G, R and an opaque fourth byte.
   auto Colour = Pdf.GetBitmap(0);
   EXPECT_EQ(BytesOf(*Colour), (std::vector<uint8_t>{0, 0, 0xFF, 0xFF, 0xFF, 0x80, 0, 0xFF}));
+}
+
+TEST_F(Objects, ImagesOverThePixelLimitAreRefusedBeforeTheyAreDecoded) {
+  ObjectPage Page;
+  Page.Images = {TestSupport::GrayImage(10, 10, std::string(100, '\x80')),
+                 TestSupport::GrayImage(11, 10, std::string(110, '\x80'))};
+  Page.Content = DrawImage(1, 10, 10, 20, 20) + DrawImage(2, 40, 10, 20, 20);
+  Open({Page});
+  TestSupport::PixelLimit Limit(100);
+  EXPECT_EQ(Pdf.GetBitmap(0)->GetWidth(), 10);
+  EXPECT_EQ(Pdf.GetObjectBitmap(0)->GetWidth(), 10);
+  try {
+    Pdf.GetBitmap(1);
+    FAIL();
+  } catch (const Fmx::EBitmapPixelLimit& E) {
+    EXPECT_EQ(E.GetWidth(), 11);
+    EXPECT_EQ(E.GetHeight(), 10);
+    EXPECT_EQ(E.GetLimit(), 100);
+  }
+  EXPECT_THROW(Pdf.GetObjectBitmap(1), Fmx::EBitmapPixelLimit);
 }
 
 TEST_F(Objects, AnImageMadeFromAnEngineBitmapComesBackInItsColours) {

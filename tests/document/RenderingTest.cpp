@@ -6,6 +6,7 @@
 #include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Pixels.hpp"
+#include "support/PixelLimit.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,19 @@ TEST_F(RenderingFreeFunctions, ABitmapTheEngineCannotMakeIsReported) {
             u"Cannot create bitmap");
   EXPECT_EQ(PdfErrorOf([&] { Pdf.RenderTile(0, 0, 50000, 50000, 10, 10, ro0, Default, Red); }),
             u"Cannot create bitmap");
+  EXPECT_EQ(Passed.GetWidth(), 3);
+}
+
+TEST_F(RenderingFreeFunctions, PageImagesOverThePixelLimitSaySo) {
+  Open(CornerBox());
+  TestSupport::PixelLimit Limit(100);
+  Fmx::TBitmap Passed(3, 2);
+  EXPECT_NE(Pdf.RenderPage(0, 0, 10, 10, ro0, Default, Red), nullptr);
+  EXPECT_THROW(Pdf.RenderPage(&Passed, 0, 0, 11, 10, ro0, Default, Red), Fmx::EBitmapPixelLimit);
+  // The tile counts, not the page image it is cut from.
+  EXPECT_NE(Pdf.RenderTile(0, 0, 10, 10, 5000, 5000, ro0, Default, Red), nullptr);
+  EXPECT_THROW(Pdf.RenderTile(&Passed, 0, 0, 10, 11, 5000, 5000, ro0, Default, Red),
+               Fmx::EBitmapPixelLimit);
   EXPECT_EQ(Passed.GetWidth(), 3);
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
+#include <stdexcept>
+
+#include <zlib.h>
 
 namespace TestSupport {
 
@@ -15,30 +18,16 @@ std::string ImageDictionary(int Width, int Height, const std::string& ColorSpace
          " /ColorSpace /" + ColorSpace + " /BitsPerComponent " + std::to_string(Bits);
 }
 
-// A zlib stream of stored (uncompressed) blocks: real deflate data that needs
-// no compressor.
-std::string StoredZlib(const std::string& Data) {
-  std::string Out = "\x78\x01";
-  uint32_t A = 1, B = 0;
-  for (unsigned char C : Data) {
-    A = (A + C) % 65521;
-    B = (B + A) % 65521;
-  }
-  size_t Offset = 0;
-  do {
-    const size_t Length = std::min<size_t>(Data.size() - Offset, 0xFFFF);
-    const bool Last = Offset + Length == Data.size();
-    Out += static_cast<char>(Last ? 1 : 0);
-    Out += static_cast<char>(Length & 0xFF);
-    Out += static_cast<char>(Length >> 8);
-    Out += static_cast<char>(~Length & 0xFF);
-    Out += static_cast<char>((~Length >> 8) & 0xFF);
-    Out += Data.substr(Offset, Length);
-    Offset += Length;
-  } while (Offset < Data.size());
-  const uint32_t Adler = (B << 16) | A;
-  for (int Shift = 24; Shift >= 0; Shift -= 8)
-    Out += static_cast<char>((Adler >> Shift) & 0xFF);
+// Image samples compressed as a PDF's FlateDecode filter reads them. Real
+// compression keeps even a huge declared image a small file.
+std::string Zlib(const std::string& Data) {
+  uLongf Size = compressBound(static_cast<uLong>(Data.size()));
+  std::string Out(Size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(Out.data()), &Size,
+                reinterpret_cast<const Bytef*>(Data.data()), static_cast<uLong>(Data.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw std::runtime_error("cannot compress image samples");
+  Out.resize(Size);
   return Out;
 }
 
@@ -78,7 +67,7 @@ ImageXObject BilevelImage(int Width, int Height, const std::string& Rows) {
 
 ImageXObject Deflated(ImageXObject Image) {
   Image.Dictionary += " /Filter /FlateDecode";
-  Image.Data = StoredZlib(Image.Data);
+  Image.Data = Zlib(Image.Data);
   return Image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Commands.hpp"
 #include "Output.hpp"
+#include "PixelLimit.hpp"
 
 #include <exception>
 #include <ostream>
@@ -109,6 +110,12 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
   App.footer(Footer);
   App.group("Commands");
   App.get_formatter()->label("SUBCOMMAND", "COMMAND");
+  // Options of the program, such as --max-pixels, may follow a command's.
+  App.fallthrough();
+  PixelLimitScope Limit;
+  int64_t MaxPixels = Fmx::DefaultMaxBitmapPixels;
+  AddMaxPixelsOption(App, MaxPixels);
+  App.parse_complete_callback([&] { Limit.Apply(MaxPixels); });
   AddInfoCommand(App, Console);
   AddRenderCommand(App, Console);
   AddTextCommand(App, Console);
@@ -140,7 +147,7 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
     return UsageError;
   } catch (const std::exception& Error) {
     // EPdfError, the framework's errors and our own: their message, one line.
-    Err << "fpdf: " << OneLine(Error.what()) << '\n';
+    Err << "fpdf: " << DescribeError(Error) << '\n';
     return Failure;
   }
   return Console.Problems > 0 ? Failure : 0;

@@ -1,6 +1,7 @@
 #include "PageListing.hpp"
 
 #include "Arguments.hpp"
+#include "PixelLimit.hpp"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ std::string PageItem(int32_t Page, const char* Kind, int32_t Index) {
 }
 
 void ReportItemProblem(Console& Console, const std::string& Item, const std::exception& Error) {
-  ReportProblem(Console, Item + ": " + OneLine(Error.what()));
+  ReportProblem(Console, Item + ": " + DescribeError(Error));
 }
 
 bool OpenListedPage(TFPdf& Pdf, int32_t Page, Console& Console) {

@@ -1,6 +1,7 @@
 #include <Fmx/Graphics.hpp>
 
 #include "support/FailingStream.hpp"
+#include "support/PixelLimit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,73 @@ TEST_F(FmxGraphics, BadPngRaisesAndKeepsTheBitmap) {
   Png.SetSize(Png.GetSize() - 20);
   Png.SetPosition(0);
   EXPECT_THROW(Bitmap.LoadFromStream(Png), EBitmapLoadingFailed);
+}
+
+uint32_t Crc32(const uint8_t* Bytes, size_t Size) {
+  uint32_t Crc = 0xFFFFFFFF;
+  for (size_t I = 0; I < Size; ++I) {
+    Crc ^= Bytes[I];
+    for (int Bit = 0; Bit < 8; ++Bit)
+      Crc = Crc & 1 ? 0xEDB88320 ^ (Crc >> 1) : Crc >> 1;
+  }
+  return ~Crc;
+}
+
+void PutBigEndian(uint8_t* At, uint32_t Value) {
+  for (int I = 0; I < 4; ++I)
+    At[I] = static_cast<uint8_t>(Value >> (24 - 8 * I));
+}
+
+// A valid PNG whose header declares Width x Height (its pixel data stays that
+// of one pixel): what a hostile file looks like to a loader.
+void WritePngDeclaring(TMemoryStream& Png, uint32_t Width, uint32_t Height) {
+  TBitmap(1, 1).SaveToStream(Png);
+  auto* Bytes = static_cast<uint8_t*>(Png.Memory());
+  // Signature (8), IHDR length and type (8), then width, height, 5 more bytes.
+  PutBigEndian(Bytes + 16, Width);
+  PutBigEndian(Bytes + 20, Height);
+  PutBigEndian(Bytes + 29, Crc32(Bytes + 12, 17));
+  Png.SetPosition(0);
+}
+
+TEST_F(FmxGraphics, ThePixelLimitRefusesSizesBeforeTheirMemoryIsTaken) {
+  TestSupport::PixelLimit Guard;
+  EXPECT_EQ(GetMaxBitmapPixels(), DefaultMaxBitmapPixels);
+  TBitmap Bitmap(2, 3);
+  try {
+    Bitmap.SetSize(20000, 20000);
+    FAIL();
+  } catch (const EBitmapPixelLimit& E) {
+    EXPECT_EQ(E.GetWidth(), 20000);
+    EXPECT_EQ(E.GetHeight(), 20000);
+    EXPECT_EQ(E.GetLimit(), DefaultMaxBitmapPixels);
+    EXPECT_EQ(std::string(E.what()), "Bitmap of 20000 x 20000 pixels is over the limit of "
+                                     "256000000 pixels (Fmx::SetMaxBitmapPixels sets it)");
+  }
+  EXPECT_EQ(Bitmap.GetWidth(), 2);
+
+  // A file of a few dozen bytes declaring 400 megapixels is refused from its
+  // header.
+  TMemoryStream Hostile;
+  WritePngDeclaring(Hostile, 20000, 20000);
+  EXPECT_THROW(Bitmap.LoadFromStream(Hostile), EBitmapPixelLimit);
+  EXPECT_EQ(Bitmap.GetWidth(), 2);
+
+  SetMaxBitmapPixels(100);
+  EXPECT_NO_THROW(Bitmap.SetSize(10, 10));
+  EXPECT_THROW(Bitmap.SetSize(10, 11), EBitmapPixelLimit);
+  TMemoryStream Small;
+  WritePngDeclaring(Small, 11, 10);
+  EXPECT_THROW(Bitmap.LoadFromStream(Small), EBitmapPixelLimit);
+
+  EXPECT_THROW(SetMaxBitmapPixels(-1), EArgumentOutOfRangeException);
+  EXPECT_EQ(GetMaxBitmapPixels(), 100);
+  // No limit leaves only what 32-bit pitches can address.
+  SetMaxBitmapPixels(0);
+  EXPECT_NO_THROW(Bitmap.SetSize(10, 11));
+  EXPECT_THROW(Bitmap.SetSize(1 << 16, 1 << 16), EBitmapSizeTooBig);
+  EXPECT_THROW(CheckBitmapSize(int64_t{1} << 40, 1), EBitmapSizeTooBig);
+  EXPECT_NO_THROW(CheckBitmapSize(-5, int64_t{1} << 40));
 }
 
 } // namespace
