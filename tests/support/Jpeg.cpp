@@ -63,4 +63,32 @@ std::string MakeJpeg(int Width, int Height, uint32_t Left, uint32_t Right) {
   return std::string(reinterpret_cast<const char*>(Output), OutputSize);
 }
 
+JpegImage ReadJpeg(const std::string& Bytes) {
+  jpeg_decompress_struct Info{};
+  jpeg_error_mgr Errors{};
+  Info.err = jpeg_std_error(&Errors);
+  Errors.error_exit = &RaiseJpegError;
+  jpeg_create_decompress(&Info);
+  struct TRelease {
+    jpeg_decompress_struct& Info;
+    ~TRelease() { jpeg_destroy_decompress(&Info); }
+  } Release{Info};
+  jpeg_mem_src(&Info, reinterpret_cast<const unsigned char*>(Bytes.data()),
+               static_cast<unsigned long>(Bytes.size()));
+  jpeg_read_header(&Info, TRUE);
+  JpegImage Image;
+  Image.Channels = Info.num_components;
+  Info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&Info);
+  Image.Width = static_cast<int>(Info.output_width);
+  Image.Height = static_cast<int>(Info.output_height);
+  Image.Rgb.resize(static_cast<size_t>(Image.Width) * static_cast<size_t>(Image.Height) * 3);
+  while (Info.output_scanline < Info.output_height) {
+    JSAMPROW Row = Image.Rgb.data() + static_cast<size_t>(Info.output_scanline) * Image.Width * 3;
+    jpeg_read_scanlines(&Info, &Row, 1);
+  }
+  jpeg_finish_decompress(&Info);
+  return Image;
+}
+
 } // namespace TestSupport

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -13,5 +14,16 @@ std::string MakeJpeg(int Width, int Height, uint32_t Left, uint32_t Right);
 inline std::string MakeJpeg(int Width, int Height, uint32_t Color) {
   return MakeJpeg(Width, Height, Color, Color);
 }
+
+// A JPEG file read back: its size, the channels it stores (1 grey, 3
+// colour) and its pixels as RGB.
+struct JpegImage {
+  int Width = 0;
+  int Height = 0;
+  int Channels = 0;
+  std::vector<uint8_t> Rgb;
+};
+
+JpegImage ReadJpeg(const std::string& Bytes);
 
 } // namespace TestSupport

@@ -13,8 +13,10 @@ namespace {
 // large writes without a second full-size copy.
 constexpr int BandRows = 64;
 
-void WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Channels,
-                 Fmx::TStream& Stream) {
+} // namespace
+
+void ImageWriter::WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Channels,
+                              Fmx::TStream& Stream) {
   Stream.WriteBuffer(Header.data(), static_cast<int64_t>(Header.size()));
   // Mapping for reading changes nothing.
   const Fmx::TBitmapMapping Mapping(const_cast<Fmx::TBitmap&>(Bitmap), Fmx::TMapAccess::Read);
@@ -23,10 +25,10 @@ void WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Chan
   const Fmx::TBitmapData& Data = Mapping.Data();
   const bool Bgr = Data.PixelFormat == Fmx::TPixelFormat::BGRA;
   const size_t RowBytes = static_cast<size_t>(Data.Width) * static_cast<size_t>(Channels);
-  std::vector<uint8_t> Band(RowBytes * BandRows);
+  FBand.resize(std::max(FBand.size(), RowBytes * BandRows));
   for (int Top = 0; Top < Data.Height; Top += BandRows) {
     const int Rows = std::min(BandRows, Data.Height - Top);
-    uint8_t* Target = Band.data();
+    uint8_t* Target = FBand.data();
     for (int Y = Top; Y < Top + Rows; ++Y) {
       const auto* Pixel = static_cast<const uint8_t*>(Data.GetScanline(Y));
       for (int X = 0; X < Data.Width; ++X, Pixel += 4, Target += Channels) {
@@ -37,11 +39,9 @@ void WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Chan
           Target[3] = Pixel[3];
       }
     }
-    Stream.WriteBuffer(Band.data(), static_cast<int64_t>(RowBytes) * Rows);
+    Stream.WriteBuffer(FBand.data(), static_cast<int64_t>(RowBytes) * Rows);
   }
 }
-
-} // namespace
 
 ImageFormat ParseImageFormat(const std::string& Name) {
   if (Name == "png")
@@ -50,16 +50,25 @@ ImageFormat ParseImageFormat(const std::string& Name) {
     return ImageFormat::Ppm;
   if (Name == "pam")
     return ImageFormat::Pam;
+  if (Name == "jpg")
+    return ImageFormat::Jpg;
   throw std::invalid_argument("unknown image format '" + Name + "'");
 }
 
-void WriteImage(const Fmx::TBitmap& Bitmap, ImageFormat Format, Fmx::TPngCompression Compression,
-                Fmx::TStream& Stream) {
+ImageWriter::ImageWriter(const ImageSettings& Settings) : FSettings(Settings) {
+  if (Settings.Format == ImageFormat::Jpg)
+    FJpeg.emplace(Settings.Quality);
+}
+
+void ImageWriter::Write(const Fmx::TBitmap& Bitmap, Fmx::TStream& Stream) {
   const std::string Size =
       std::to_string(Bitmap.GetWidth()) + " " + std::to_string(Bitmap.GetHeight());
-  switch (Format) {
+  switch (FSettings.Format) {
   case ImageFormat::Png:
-    Bitmap.SaveToStream(Stream, Compression);
+    Bitmap.SaveToStream(Stream, FSettings.Compression);
+    break;
+  case ImageFormat::Jpg:
+    FJpeg->Write(Bitmap, Stream);
     break;
   case ImageFormat::Ppm:
     WriteNetpbm(Bitmap, "P6\n" + Size + "\n255\n", 3, Stream);

@@ -1,23 +1,49 @@
-// The image files fpdf render writes: PNG, and the uncompressed netpbm forms
-// PPM (RGB) and PAM (RGB with alpha) for tools that read pixels directly.
+// The image files fpdf render writes: PNG, JPEG, and the uncompressed
+// netpbm forms PPM (RGB) and PAM (RGB with alpha) for tools that read pixels
+// directly.
 #pragma once
+
+#include "JpegFiles.hpp"
 
 #include <Fmx/Graphics.hpp>
 #include <Fmx/Streams.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace Fpdf {
 
-enum class ImageFormat { Png, Ppm, Pam };
+enum class ImageFormat { Png, Ppm, Pam, Jpg };
 
-// "png", "ppm" or "pam"; the name is also the files' extension.
+// "png", "ppm", "pam" or "jpg"; the name is also the files' extension.
 ImageFormat ParseImageFormat(const std::string& Name);
 
-// Writes Bitmap in Format. PPM keeps red, green and blue and drops alpha.
-void WriteImage(const Fmx::TBitmap& Bitmap, ImageFormat Format, Fmx::TPngCompression Compression,
-                Fmx::TStream& Stream);
+struct ImageSettings {
+  ImageFormat Format = ImageFormat::Png;
+  Fmx::TPngCompression Compression = Fmx::TPngCompression::Fast;
+  // JPEG only, 1 to 100.
+  int Quality = DefaultJpegQuality;
+};
+
+// Writes bitmaps in one format, keeping its buffers from one image to the
+// next. PPM keeps red, green and blue and drops alpha; JPEG lays translucent
+// pixels over white.
+class ImageWriter {
+public:
+  explicit ImageWriter(const ImageSettings& Settings);
+  void Write(const Fmx::TBitmap& Bitmap, Fmx::TStream& Stream);
+
+private:
+  void WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Channels,
+                   Fmx::TStream& Stream);
+
+  ImageSettings FSettings;
+  std::optional<JpegWriter> FJpeg;
+  std::vector<uint8_t> FBand;
+};
 
 // A stream that passes what is written on to a standard stream, such as
 // standard output; it cannot be read or sought.

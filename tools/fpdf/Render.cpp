@@ -1,10 +1,15 @@
-// fpdf render: pages to PNG files.
+// fpdf render: pages to image files, in worker processes when there are
+// several pages and cores.
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Highlight.hpp"
 #include "ImageFiles.hpp"
+#include "PixelLimit.hpp"
+#include "RenderJobs.hpp"
+#include "Signals.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -13,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Fpdf {
 
@@ -38,6 +44,10 @@ struct RenderOptions {
   bool NoForms = false;
   std::string Compression = "fast";
   std::string Format = "png";
+  int Quality = DefaultJpegQuality;
+  bool QualityGiven = false;
+  int Jobs = 0;
+  bool JobsGiven = false;
 };
 
 Fmx::TPngCompression ParseCompression(const std::string& Name) {
@@ -109,96 +119,212 @@ void CheckTile(const Tile& Window, const Fpdf::Size& Image, const std::string& T
                                 " page image of page " + std::to_string(Page));
 }
 
-void RunRender(const RenderOptions& Options, Console& Console) {
-  CheckRange(Options.Dpi, 1, 2400, "--dpi");
-  TRotation Rotation = ParseRotation(Options.Rotate);
-  TRenderOptions Flags = ParseRenderOptions(Options.Options);
-  Fmx::TAlphaColor Background = ParseColor(Options.Background);
-  Fpdf::Size Wanted = Options.Size.empty() ? Fpdf::Size{} : ParseSize(Options.Size);
+// What stays the same from page to page, checked once before any page.
+struct RenderPlan {
+  TRotation Rotation = ro0;
+  TRenderOptions Flags;
+  Fmx::TAlphaColor Background = 0;
+  Fpdf::Size Wanted;
   std::optional<Tile> Window;
-  if (!Options.Tile.empty())
-    Window = ParseTile(Options.Tile);
-  std::optional<Highlight> Marked = ParseHighlight(Options);
+  std::optional<Highlight> Marked;
+  ImageSettings Image;
+  std::string Pattern;
+};
 
+std::unique_ptr<TFPdf> OpenForRender(const RenderOptions& Options) {
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document, !Options.NoForms);
   // The form layer tints fields as a screen aid to show where to click; a
   // page image shows them as printed.
   if (FPDF_FORMHANDLE Form = Pdf->GetFormHandle())
     FPDF_RemoveFormFieldHighlight(Form);
+  return Pdf;
+}
+
+// Renders pages of one document one after another. Pages of one size reuse
+// the bitmap's memory, and the image writer its buffers, instead of having
+// fresh pages mapped, faulted in and zeroed for each.
+class PageRenderer {
+public:
+  PageRenderer(const RenderOptions& Options, const RenderPlan& Plan)
+      : FOptions(Options), FPlan(Plan), FWriter(Plan.Image) {}
+
+  const Fmx::TBitmap& Render(TFPdf& Pdf, int32_t Page) {
+    Pdf.SetPageNumber(Page);
+    Fpdf::Size Image = ImageSize(Pdf, FOptions, FPlan.Wanted, FPlan.Rotation, Page);
+    const std::optional<Tile>& Window = FPlan.Window;
+    if (Window)
+      CheckTile(*Window, Image, FOptions.Tile, Page);
+    Fmx::TBitmap* Bitmap = &FBitmap;
+    if (FPlan.Marked) {
+      FHighlighted = RenderHighlighted(Pdf, Page, Image, Window, FPlan.Rotation, FPlan.Flags,
+                                       FPlan.Background, *FPlan.Marked);
+      Bitmap = FHighlighted.get();
+    } else if (Window) {
+      Pdf.RenderTile(Bitmap, Window->X, Window->Y, Window->Width, Window->Height, Image.Width,
+                     Image.Height, FPlan.Rotation, FPlan.Flags, FPlan.Background);
+    } else {
+      Pdf.RenderPage(Bitmap, 0, 0, Image.Width, Image.Height, FPlan.Rotation, FPlan.Flags,
+                     FPlan.Background);
+    }
+    if (!Bitmap || Bitmap->IsEmpty())
+      throw std::runtime_error("Cannot render page " + std::to_string(Page));
+    return *Bitmap;
+  }
+
+  void Write(const Fmx::TBitmap& Bitmap, Fmx::TStream& Stream) { FWriter.Write(Bitmap, Stream); }
+
+  // Renders Page to its file; gives the file's name.
+  std::string RenderToFile(TFPdf& Pdf, int32_t Page) {
+    const Fmx::TBitmap& Bitmap = Render(Pdf, Page);
+    std::string Output = ExpandPattern(FPlan.Pattern, Page);
+    WriteFileSafely(Output, [&](Fmx::TStream& Stream) { Write(Bitmap, Stream); });
+    return Output;
+  }
+
+private:
+  const RenderOptions& FOptions;
+  const RenderPlan& FPlan;
+  ImageWriter FWriter;
+  Fmx::TBitmap FBitmap;
+  std::unique_ptr<Fmx::TBitmap> FHighlighted;
+};
+
+// Where a person watching standard error sees how far the pages have got:
+// the page being rendered and its position.
+void ShowProgress(Console& Console, const std::vector<int32_t>& Pages, size_t Position) {
+  Console.Err << "\rRendering page " << Pages[Position] << " (" << Position + 1 << " of "
+              << Pages.size() << ")" << std::flush;
+}
+
+// The failure of one page among several names the page.
+[[noreturn]] void RaiseForPage(int32_t Page) {
+  try {
+    throw;
+  } catch (const std::invalid_argument& Error) {
+    throw std::invalid_argument(WithPage(Page, Error.what()));
+  } catch (const std::exception& Error) {
+    throw std::runtime_error(WithPage(Page, DescribeError(Error)));
+  }
+}
+
+void RunRender(const RenderOptions& Options, Console& Console) {
+  CheckRange(Options.Dpi, 1, 2400, "--dpi");
+  RenderPlan Plan;
+  Plan.Rotation = ParseRotation(Options.Rotate);
+  Plan.Flags = ParseRenderOptions(Options.Options);
+  Plan.Background = ParseColor(Options.Background);
+  Plan.Wanted = Options.Size.empty() ? Fpdf::Size{} : ParseSize(Options.Size);
+  if (!Options.Tile.empty())
+    Plan.Window = ParseTile(Options.Tile);
+  Plan.Marked = ParseHighlight(Options);
+  Plan.Image.Format = ParseImageFormat(Options.Format);
+  Plan.Image.Compression = ParseCompression(Options.Compression);
+  if (Options.QualityGiven) {
+    if (Plan.Image.Format != ImageFormat::Jpg)
+      throw std::invalid_argument("--quality is for --format jpg only");
+    CheckRange(Options.Quality, 1, 100, "--quality");
+    Plan.Image.Quality = Options.Quality;
+  }
+  int Jobs = std::min(AvailableCores(), MaxWorkers);
+  if (Options.JobsGiven) {
+    CheckRange(Options.Jobs, 1, MaxWorkers, "--jobs");
+    Jobs = Options.Jobs;
+  }
+
+  std::unique_ptr<TFPdf> Pdf = OpenForRender(Options);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
-  const ImageFormat Format = ParseImageFormat(Options.Format);
-  std::string Pattern =
+  Plan.Pattern =
       Options.Pattern.empty()
           ? std::filesystem::path(Options.Document.File).stem().string() + "-%d." + Options.Format
           : Options.Pattern;
   // "-" is standard output, which takes one image.
-  const bool ToOutput = Pattern == "-";
+  const bool ToOutput = Plan.Pattern == "-";
   if (ToOutput && Pages.size() != 1)
     throw std::invalid_argument("-o - writes one page to standard output; choose it with --pages");
-  if (Pages.size() > 1 && !PatternHasNumber(Pattern))
+  if (Pages.size() > 1 && !PatternHasNumber(Plan.Pattern))
     throw std::invalid_argument("the output pattern needs %d for the page number when several "
                                 "pages are rendered");
 
   // The progress line is for a person watching standard error; the list of
   // files is for whatever reads standard output, unless a person watches it
   // together with the progress line.
-  bool ShowProgress = Console.Terminal && Pages.size() > 1;
-  bool ListFiles = !ToOutput && (!Console.OutTerminal || !ShowProgress);
-  const Fmx::TPngCompression Compression = ParseCompression(Options.Compression);
-  // One bitmap for every page: pages of one size reuse its memory instead of
-  // having fresh pages mapped, faulted in and zeroed for each.
-  auto Reused = std::make_unique<Fmx::TBitmap>();
+  const bool Progress = Console.Terminal && Pages.size() > 1;
+  const bool ListFiles = !ToOutput && (!Console.OutTerminal || !Progress);
+  const size_t Workers = std::min(static_cast<size_t>(Jobs), Pages.size());
   try {
-    for (size_t I = 0; I < Pages.size(); ++I) {
-      if (ShowProgress)
-        Console.Err << "\rRendering page " << Pages[I] << " (" << I + 1 << " of " << Pages.size()
-                    << ")" << std::flush;
-      Pdf->SetPageNumber(Pages[I]);
-      Fpdf::Size Image = ImageSize(*Pdf, Options, Wanted, Rotation, Pages[I]);
-      std::unique_ptr<Fmx::TBitmap> Highlighted;
-      Fmx::TBitmap* Bitmap = Reused.get();
-      if (Window)
-        CheckTile(*Window, Image, Options.Tile, Pages[I]);
-      if (Marked) {
-        Highlighted =
-            RenderHighlighted(*Pdf, Pages[I], Image, Window, Rotation, Flags, Background, *Marked);
-        Bitmap = Highlighted.get();
-      } else if (Window) {
-        Pdf->RenderTile(Bitmap, Window->X, Window->Y, Window->Width, Window->Height, Image.Width,
-                        Image.Height, Rotation, Flags, Background);
-      } else {
-        Pdf->RenderPage(Bitmap, 0, 0, Image.Width, Image.Height, Rotation, Flags, Background);
+    if (Workers > 1) {
+      // Each worker opens the document for itself: descriptors shared
+      // across a fork share their file offsets.
+      Pdf.reset();
+      // Files are listed in page order, each once it and every page before
+      // it are done.
+      std::vector<bool> Finished(Pages.size());
+      size_t Listed = 0;
+      size_t Count = 0;
+      auto ListReady = [&](bool All) {
+        for (; Listed < Pages.size() && (All || Finished[Listed]); ++Listed)
+          if (ListFiles && Finished[Listed])
+            Console.Out << ExpandPattern(Plan.Pattern, Pages[Listed]) << '\n';
+      };
+      if (Progress)
+        ShowProgress(Console, Pages, 0);
+      try {
+        RenderInWorkers(
+            Pages, static_cast<int>(Workers),
+            [&]() -> PageJob {
+              std::shared_ptr<TFPdf> Own = OpenForRender(Options);
+              auto Renderer = std::make_shared<PageRenderer>(Options, Plan);
+              return [Own, Renderer](int32_t Page) { Renderer->RenderToFile(*Own, Page); };
+            },
+            [&](size_t Index) {
+              Finished[Index] = true;
+              ListReady(false);
+              if (Progress && ++Count < Pages.size())
+                ShowProgress(Console, Pages, Count);
+            });
+      } catch (...) {
+        // The pages that were written, after the one that failed too.
+        ListReady(true);
+        throw;
       }
-      if (!Bitmap || Bitmap->IsEmpty())
-        throw std::runtime_error("Cannot render page " + std::to_string(Pages[I]));
-      if (ToOutput) {
-        OutputStream Out(Console.Out);
-        WriteImage(*Bitmap, Format, Compression, Out);
-        Console.Out.flush();
-        continue;
+    } else {
+      PageRenderer Renderer(Options, Plan);
+      for (size_t I = 0; I < Pages.size(); ++I) {
+        if (Progress)
+          ShowProgress(Console, Pages, I);
+        try {
+          if (ToOutput) {
+            OutputStream Out(Console.Out);
+            Renderer.Write(Renderer.Render(*Pdf, Pages[I]), Out);
+            Console.Out.flush();
+            continue;
+          }
+          std::string Output = Renderer.RenderToFile(*Pdf, Pages[I]);
+          if (ListFiles)
+            Console.Out << Output << '\n';
+        } catch (...) {
+          if (Pages.size() == 1)
+            throw;
+          RaiseForPage(Pages[I]);
+        }
       }
-      std::string Output = ExpandPattern(Pattern, Pages[I]);
-      WriteFileSafely(
-          Output, [&](Fmx::TStream& Stream) { WriteImage(*Bitmap, Format, Compression, Stream); });
-      if (ListFiles)
-        Console.Out << Output << '\n';
     }
   } catch (...) {
     // The error's line starts on a line of its own.
-    if (ShowProgress)
+    if (Progress)
       Console.Err << '\n';
     throw;
   }
-  if (ShowProgress)
-    Console.Err << "\rRendered " << Pages.size() << " pages to " << Pattern << "\n";
+  if (Progress)
+    Console.Err << "\rRendered " << Pages.size() << " pages to " << Plan.Pattern << "\n";
 }
 
 } // namespace
 
 void AddRenderCommand(CLI::App& App, Console& Console) {
   auto Options = std::make_shared<RenderOptions>();
-  CLI::App* Command =
-      App.add_subcommand("render", "Render pages to image files (PNG, PPM or PAM), one a page");
+  CLI::App* Command = App.add_subcommand(
+      "render", "Render pages to image files (PNG, JPEG, PPM or PAM), one a page");
   AddDocumentOptions(*Command, Options->Document);
   Command->add_option("-o,--output", Options->Pattern,
                       "Output file pattern; %d (or %03d) stands for the page number "
@@ -223,9 +349,18 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
       ->capture_default_str();
   Command
       ->add_option("--format", Options->Format,
-                   "Image format: png, ppm (RGB, no alpha) or pam (RGB with alpha)")
-      ->check(CLI::IsMember({"png", "ppm", "pam"}))
+                   "Image format: png, jpg (no alpha: translucent pixels are laid over white), "
+                   "ppm (RGB, no alpha) or pam (RGB with alpha)")
+      ->check(CLI::IsMember({"png", "jpg", "ppm", "pam"}))
       ->capture_default_str();
+  CLI::Option* QualityOption = Command->add_option(
+      "--quality", Options->Quality,
+      "JPEG quality, 1 to 100 (default: " + std::to_string(DefaultJpegQuality) + ", as mutool)");
+  CLI::Option* JobsOption = Command->add_option(
+      "--jobs", Options->Jobs,
+      "Worker processes rendering pages side by side, 1 to " + std::to_string(MaxWorkers) +
+          " (default: the cores available, never more than the pages); "
+          "1 renders in fpdf's own process");
   Command
       ->add_option("--compression", Options->Compression,
                    "PNG compression: fast (the quickest, files somewhat larger), default or best")
@@ -249,8 +384,10 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
                    "Colour of the highlight, #AARRGGBB; translucent lets the text show through")
       ->capture_default_str()
       ->needs(HighlightOption);
-  Command->callback([Options, HighlightOption, &Console] {
+  Command->callback([Options, HighlightOption, QualityOption, JobsOption, &Console] {
     Options->HighlightGiven = HighlightOption->count() > 0;
+    Options->QualityGiven = QualityOption->count() > 0;
+    Options->JobsGiven = JobsOption->count() > 0;
     RunRender(*Options, Console);
   });
 }
