@@ -24,15 +24,17 @@ using Result = TestSupport::FpdfResult;
 std::string Ref(int Number) { return std::to_string(Number) + " 0 R"; }
 
 // Pages showing their lines in Helvetica, whose ToUnicode map reads "B" as
-// U+FFFE, a character the engine leaves out of the page text.
+// U+FFFE, a character the engine leaves out of the page text, and "C", "D"
+// and "E" as U+1F600 (a surrogate pair), a lone high surrogate and a carriage
+// return.
 std::string MakeTextWithUnmappedB(const std::vector<std::vector<std::string>>& Pages) {
   TestSupport::PdfWriter W;
   const int Catalog = W.Reserve();
   const int Tree = W.Reserve();
   const std::string Map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap "
                           "/CMapName /B def 1 begincodespacerange <00> <FF> endcodespacerange "
-                          "1 beginbfchar <42> <FFFE> endbfchar endcmap "
-                          "CMapName currentdict /CMap defineresource pop end end";
+                          "4 beginbfchar <42> <FFFE> <43> <D83DDE00> <44> <D800> <45> <000D> "
+                          "endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
   const int Font = W.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " +
                                Ref(W.AddStream("", Map)) + " >>");
   std::string Kids;
@@ -442,7 +444,19 @@ TEST_F(FpdfCommands, TextRestoresHyphensAndEndsLinesWithLineFeeds) {
   Result Text = RunFpdf({"text", File});
   ASSERT_EQ(Text.Code, 0) << Text.Err;
   // The B the engine leaves out moves the hyphen's place in the text.
-  EXPECT_EQ(Text.Out, "Aisosur-face\nend\n\fC\n");
+  EXPECT_EQ(Text.Out, "Aisosur-face\nend\n\f\xF0\x9F\x98\x80\n");
+}
+
+TEST_F(FpdfCommands, TextWritesPairedSurrogatesAsOneCharacterAndMendsTheRest) {
+  std::string File =
+      Dir.Write("odd.pdf", MakeTextWithUnmappedB({{"xCxDxEx", "DC"}, {"E"}, {"D"}})).string();
+  Result Text = RunFpdf({"text", File});
+  ASSERT_EQ(Text.Code, 0) << Text.Err;
+  // A lone surrogate cannot be written in UTF-8: U+FFFD stands in for it. A
+  // carriage return on its own ends a line, and a page is never left without
+  // a line end.
+  EXPECT_EQ(Text.Out, "x\xF0\x9F\x98\x80x\xEF\xBF\xBDx\nx\n"
+                      "\xEF\xBF\xBD\xF0\x9F\x98\x80\n\f\n\f\xEF\xBF\xBD\n");
 }
 
 TEST_F(FpdfCommands, SearchWithoutMatchesFailsAsGrepDoes) {

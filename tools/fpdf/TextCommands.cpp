@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,67 +25,108 @@ struct TextOptions {
   std::string Pages;
 };
 
-// Where each character of the text starts, in UTF-16 units: the engine
-// counts characters, and one outside the Basic Multilingual Plane takes two.
-std::vector<size_t> CharacterStarts(const Fmx::UnicodeString& Text) {
-  std::vector<size_t> Starts;
-  Starts.reserve(Text.size());
-  for (size_t At = 0; At < Text.size(); ++At) {
-    Starts.push_back(At);
-    if (Text[At] >= 0xD800 && Text[At] < 0xDC00 && At + 1 < Text.size() && Text[At + 1] >= 0xDC00 &&
-        Text[At + 1] < 0xE000)
-      ++At;
-  }
-  return Starts;
+// The engine frees most of a page when the next one opens. glibc gives the
+// top of its heap back to the system as soon as that much is free, so every
+// page faulted the same memory in again: a third of the time of fpdf text.
+// Commands that walk pages keep it for the next page instead.
+void KeepFreedMemoryForNextPage() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  // Fixing one threshold turns off glibc's own tuning of the other, which
+  // would leave every block over 128 KB mapped and unmapped each page.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
-// The current page's text as fpdf prints it. The engine writes the
-// noncharacter U+FFFE for a hyphen it took out at a line break: that becomes
-// the hyphen again, and any other U+FFFE (a character it could not map)
-// U+FFFD. Lines end in LF, not the engine's CRLF, and the last one too.
-std::string PageText(TFPdf& Pdf) {
-  const int32_t Count = Pdf.GetCharacterCount();
-  Fmx::UnicodeString Text = Pdf.Text(0, Count);
-  const std::vector<size_t> Starts = CharacterStarts(Text);
-  FPDF_TEXTPAGE TextPage = Pdf.GetTextPage();
-  for (int32_t Index = 0; Index < Count; ++Index) {
-    if (FPDFText_IsHyphen(TextPage, Index) != 1)
-      continue;
-    // The text leaves out characters it does not print, so positions in it
-    // come from the engine.
-    int At = FPDFText_GetTextIndexFromCharIndex(TextPage, Index);
-    if (At >= 0 && static_cast<size_t>(At) < Starts.size() && Text[Starts[At]] == 0xFFFE)
-      Text[Starts[At]] = u'-';
+void AppendUtf8(char32_t Code, std::string& Out) {
+  if (Code < 0x80) {
+    Out += static_cast<char>(Code);
+  } else if (Code < 0x800) {
+    Out += static_cast<char>(0xC0 | (Code >> 6));
+    Out += static_cast<char>(0x80 | (Code & 0x3F));
+  } else if (Code < 0x10000) {
+    Out += static_cast<char>(0xE0 | (Code >> 12));
+    Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (Code & 0x3F));
+  } else {
+    Out += static_cast<char>(0xF0 | (Code >> 18));
+    Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+    Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (Code & 0x3F));
   }
-  Fmx::UnicodeString Lines;
-  Lines.reserve(Text.size() + 1);
+}
+
+bool IsHighSurrogate(char16_t Unit) { return Unit >= 0xD800 && Unit < 0xDC00; }
+bool IsLowSurrogate(char16_t Unit) { return Unit >= 0xDC00 && Unit < 0xE000; }
+
+// The engine writes the noncharacter U+FFFE for a hyphen it took out at a
+// line break: those become the hyphen again. Only the few U+FFFE in the text
+// are looked up, not every character of the page. The text leaves out
+// characters it does not print, so the engine maps its positions (counted in
+// characters, a surrogate pair being one) to character indexes and back.
+void RestoreHyphens(FPDF_TEXTPAGE TextPage, Fmx::UnicodeString& Text) {
+  int Character = 0;
+  for (size_t At = 0; At < Text.size(); ++At, ++Character) {
+    if (Text[At] == 0xFFFE) {
+      const int Index = FPDFText_GetCharIndexFromTextIndex(TextPage, Character);
+      if (Index >= 0 && FPDFText_IsHyphen(TextPage, Index) == 1 &&
+          FPDFText_GetTextIndexFromCharIndex(TextPage, Index) == Character)
+        Text[At] = u'-';
+    } else if (IsHighSurrogate(Text[At]) && At + 1 < Text.size() && IsLowSurrogate(Text[At + 1])) {
+      ++At;
+    }
+  }
+}
+
+// The current page's text as fpdf prints it, appended to Out in one pass:
+// hyphens restored, any other U+FFFE (a character the engine could not map)
+// and any unpaired surrogate as U+FFFD, lines ending in LF rather than the
+// engine's CRLF, the last one too.
+void AppendPageText(TFPdf& Pdf, std::string& Out) {
+  Fmx::UnicodeString Text = Pdf.Text(0, Pdf.GetCharacterCount());
+  if (std::find(Text.begin(), Text.end(), char16_t{0xFFFE}) != Text.end())
+    RestoreHyphens(Pdf.GetTextPage(), Text);
+  const size_t Start = Out.size();
   for (size_t At = 0; At < Text.size(); ++At) {
-    if (Text[At] == u'\r' && At + 1 < Text.size() && Text[At + 1] == u'\n')
-      continue;
-    Lines += Text[At] == u'\r' ? u'\n' : Text[At] == 0xFFFE ? u'\uFFFD' : Text[At];
+    const char16_t Unit = Text[At];
+    if (Unit == u'\r') {
+      if (At + 1 >= Text.size() || Text[At + 1] != u'\n')
+        Out += '\n';
+    } else if (IsHighSurrogate(Unit) && At + 1 < Text.size() && IsLowSurrogate(Text[At + 1])) {
+      AppendUtf8(0x10000 + ((char32_t{Unit} - 0xD800) << 10) + (Text[At + 1] - 0xDC00), Out);
+      ++At;
+    } else if (Unit == 0xFFFE || (Unit >= 0xD800 && Unit < 0xE000)) {
+      AppendUtf8(0xFFFD, Out);
+    } else {
+      AppendUtf8(Unit, Out);
+    }
   }
-  if (Lines.empty() || Lines.back() != u'\n')
-    Lines += u'\n';
-  return Fmx::ToUtf8(Lines);
+  if (Out.size() == Start || Out.back() != '\n')
+    Out += '\n';
 }
 
 // Pages are separated by a form feed, as text extractors do; a page that
 // cannot be opened is reported and stays in the count as an empty one.
 void RunText(const TextOptions& Options, Console& Console) {
+  KeepFreedMemoryForNextPage();
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
+  // One buffer for every page's text.
+  std::string Text;
   for (size_t I = 0; I < Pages.size(); ++I) {
+    Text.clear();
     if (I > 0)
-      Console.Out << '\f';
-    std::string Text = "\n";
+      Text += '\f';
+    const size_t Start = Text.size();
     if (OpenListedPage(*Pdf, Pages[I], Console)) {
       try {
-        Text = PageText(*Pdf);
+        AppendPageText(*Pdf, Text);
       } catch (const std::exception& Error) {
+        Text.resize(Start);
         ReportItemProblem(Console, PageItem(Pages[I]), Error);
       }
     }
-    Console.Out << Text;
+    if (Text.size() == Start)
+      Text += '\n';
+    Console.Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
   }
 }
 
@@ -148,6 +190,7 @@ void RunSearch(const SearchOptions& Options, Console& Console) {
   Fmx::UnicodeString Wanted = Fmx::FromUtf8(Options.Text);
   auto Length = static_cast<int32_t>(Wanted.size());
 
+  KeepFreedMemoryForNextPage();
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<Match> Matches;
   for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
