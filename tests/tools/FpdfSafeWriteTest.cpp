@@ -1,4 +1,5 @@
 #include "Document.hpp"
+#include "RenderJobs.hpp"
 #include "RunFpdf.hpp"
 #include "Signals.hpp"
 
@@ -13,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -90,4 +93,33 @@ TEST_F(FpdfSafeWriteDeathTest, InterruptedWhileWritingLeavesNoTemporary) {
     EXPECT_EQ(NamesIn(Dir.Path("")), (Names{"in.pdf", "out.png"})) << Signal;
     EXPECT_EQ(ReadFile(Output), "old");
   }
+}
+
+// A worker interrupts fpdf while it writes its page; the other is writing
+// one too. fpdf passes the signal on, each worker removes its temporary
+// file, and fpdf dies of the signal once they have.
+TEST_F(FpdfSafeWriteDeathTest, InterruptedWorkersLeaveNoTemporary) {
+  EXPECT_EXIT(
+      {
+        Fpdf::InstallCleanupHandlers();
+        Fpdf::RenderInWorkers(
+            {1, 2}, 2,
+            [this]() -> Fpdf::PageJob {
+              return [this](int32_t Page) {
+                const fs::path Output = Dir.Path("page-" + std::to_string(Page) + ".png");
+                Fpdf::WriteFileSafely(Output.string(), [Page](Fmx::TStream& Stream) {
+                  Stream.WriteBuffer("partial", 7);
+                  if (Page == 2)
+                    ::kill(::getppid(), SIGINT);
+                  // Until the signal passed on ends this worker.
+                  for (;;)
+                    ::pause();
+                });
+              };
+            },
+            [](size_t) {});
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_EQ(NamesIn(Dir.Path("")), (Names{"in.pdf"}));
 }
