@@ -9,6 +9,18 @@
 
 namespace Fmx {
 
+// When Commit waits for the new contents to reach the disk.
+enum class TFileSync : uint8_t {
+  // Every time: once Commit returns, the new contents survive a crash of the
+  // system.
+  Always,
+  // Only when a file is replaced, so that a crash never leaves it with
+  // neither its old contents nor its new ones. A new file is left to the
+  // system's own writing back, as most tools leave theirs: for writing many
+  // files, where a wait for the disk on each would take most of the time.
+  WhenReplacing,
+};
+
 // A stream whose bytes reach FileName only on Commit; destroyed without it,
 // it leaves FileName as it was.
 //
@@ -26,7 +38,7 @@ namespace Fmx {
 // cannot be written at all, EWriteError from Write and Commit.
 class TSafeFileStream : public TStream {
 public:
-  explicit TSafeFileStream(const UnicodeString& FileName);
+  explicit TSafeFileStream(const UnicodeString& FileName, TFileSync Sync = TFileSync::Always);
   ~TSafeFileStream() override;
   TSafeFileStream(const TSafeFileStream&) = delete;
   TSafeFileStream& operator=(const TSafeFileStream&) = delete;
@@ -57,6 +69,7 @@ private:
 
   UnicodeString FFileName;
   TWay FWay = wyReplace;
+  TFileSync FSync = TFileSync::Always;
   std::string FTarget;    // the final target of any links, what is replaced
   std::string FTemporary; // empty when writing directly
   int FHandle = -1;       // the temporary file, or the destination itself

@@ -45,15 +45,18 @@ std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& 
   return Pdf;
 }
 
-void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write) {
-  Fmx::TSafeFileStream Stream(Fmx::FromUtf8(Path));
+void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write,
+                     Fmx::TFileSync Sync) {
+  Fmx::TSafeFileStream Stream(Fmx::FromUtf8(Path), Sync);
   Write(Stream);
   Stream.Commit();
 }
 
 void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path,
                 Fmx::TPngCompression Compression) {
-  WriteFileSafely(Path, [&](Fmx::TStream& Stream) { Bitmap.SaveToStream(Stream, Compression); });
+  WriteFileSafely(
+      Path, [&](Fmx::TStream& Stream) { Bitmap.SaveToStream(Stream, Compression); },
+      Fmx::TFileSync::WhenReplacing);
 }
 
 // The library's file form writes safely, also over the document's own file.

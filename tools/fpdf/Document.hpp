@@ -3,6 +3,8 @@
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
+#include <Fmx/SafeFiles.hpp>
+
 #include <CLI/CLI.hpp>
 
 #include <functional>
@@ -41,9 +43,13 @@ OpenDocument(const DocumentOptions& Options, bool FormFill = true) {
 // file a symbolic link names, that then replaces it with Path's permissions).
 // Anything that is not a regular file (a device, a FIFO) is written directly.
 // Errors name Path and the system's reason, never the temporary file.
-void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write);
+// Sync says whether a new file is waited for until it is on the disk; one
+// that replaces another always is.
+void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write,
+                     Fmx::TFileSync Sync = Fmx::TFileSync::Always);
 
-// A bitmap as a PNG file, through WriteFileSafely.
+// A bitmap as a PNG file, through WriteFileSafely; one of many images, so a
+// new file is not waited for.
 void SaveBitmap(const Fmx::TBitmap& Bitmap, const std::string& Path,
                 Fmx::TPngCompression Compression = Fmx::TPngCompression::Default);
 

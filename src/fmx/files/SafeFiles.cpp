@@ -118,8 +118,8 @@ void SyncFolder(const fs::path& Folder) {
 
 } // namespace
 
-TSafeFileStream::TSafeFileStream(const UnicodeString& FileName)
-    : FFileName(FileName), FTarget(ToUtf8(FileName)) {
+TSafeFileStream::TSafeFileStream(const UnicodeString& FileName, TFileSync Sync)
+    : FFileName(FileName), FSync(Sync), FTarget(ToUtf8(FileName)) {
   auto Refuse = [this](int Code) {
     Discard();
     throw EFCreateError(u"Cannot create file \"" + Detail::FullPath(FFileName) + u"\". " +
@@ -255,7 +255,12 @@ void TSafeFileStream::CommitReplace() {
     Discard();
     RaiseWriteError(Code);
   };
-  if (::fsync(FHandle) != 0)
+  // Looked at now rather than when the stream was made: a file that has
+  // appeared since is replaced too. When in doubt, wait for the disk.
+  struct stat Info {};
+  const bool Sync = FSync == TFileSync::Always || ::stat(FTarget.c_str(), &Info) == 0 ||
+                    errno != ENOENT;
+  if (Sync && ::fsync(FHandle) != 0)
     Fail(errno);
   if (int Code = CloseHandle(FHandle))
     Fail(Code);
@@ -263,7 +268,8 @@ void TSafeFileStream::CommitReplace() {
     Fail(errno);
   Detail::ForgetPendingFile(std::exchange(FSlot, -1));
   FTemporary.clear();
-  SyncFolder(fs::path(FTarget).parent_path());
+  if (Sync)
+    SyncFolder(fs::path(FTarget).parent_path());
 }
 
 void TSafeFileStream::CommitCopyInto() {

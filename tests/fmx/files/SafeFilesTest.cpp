@@ -3,6 +3,7 @@
 #include "support/FileChecks.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
+#include "support/SyncCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -240,4 +241,27 @@ TEST_F(SafeFiles, AMemoryStreamSavedOnAFullDiskLeavesTheOldFile) {
   }
   EXPECT_EQ(Slurp(File), "old");
   EXPECT_EQ(NamesIn(Dir.Path("")), (Names{"saved.bin"}));
+}
+
+TEST_F(SafeFiles, ANewFileMayBeLeftToTheSystemButAReplacedOneIsAlwaysOnTheDisk) {
+  struct Case {
+    const char* Name;
+    bool Exists;
+    TFileSync Sync;
+    bool Waited;
+  };
+  for (const Case& Each : {Case{"new", false, TFileSync::Always, true},
+                           Case{"new-fast", false, TFileSync::WhenReplacing, false},
+                           Case{"old-fast", true, TFileSync::WhenReplacing, true}}) {
+    SCOPED_TRACE(Each.Name);
+    if (Each.Exists)
+      Dir.Write(Each.Name, "old");
+    const int Before = TestSupport::SyncCount();
+    TSafeFileStream Stream(Path16(Dir.Path(Each.Name)), Each.Sync);
+    Stream.WriteBuffer("new", 3);
+    Stream.Commit();
+    EXPECT_EQ(TestSupport::SyncCount() > Before, Each.Waited);
+    EXPECT_EQ(Slurp(Dir.Path(Each.Name)), "new");
+  }
+  EXPECT_EQ(NamesIn(Dir.Path("")), (Names{"new", "new-fast", "old-fast"}));
 }
