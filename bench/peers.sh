@@ -47,10 +47,14 @@ trap 'rm -rf "$scratch"' EXIT
 cases=()
 add() { cases+=("$1|$2"); }
 add "fpdf render png" "\"$fpdf\" render \"$file\" --pages $first-$last --dpi $dpi -o \"$scratch/f-%d.png\""
+add "fpdf render png -j1" "\"$fpdf\" render \"$file\" --pages $first-$last --dpi $dpi --jobs 1 -o \"$scratch/g-%d.png\""
 add "fpdf render ppm" "\"$fpdf\" render \"$file\" --pages $first-$last --dpi $dpi --format ppm -o \"$scratch/f-%d.ppm\""
+add "fpdf render pnm" "\"$fpdf\" render \"$file\" --pages $first-$last --dpi $dpi --format pnm -o \"$scratch/f-%d.pnm\""
 if command -v mutool >/dev/null; then
   add "mutool draw png" "mutool draw -q -r $dpi -o \"$scratch/m-%d.png\" \"$file\" $first-$last"
   add "mutool draw -P png" "mutool draw -q -P -r $dpi -o \"$scratch/p-%d.png\" \"$file\" $first-$last"
+  add "mutool draw ppm" "mutool draw -q -r $dpi -o \"$scratch/m-%d.ppm\" \"$file\" $first-$last"
+  # mutool's PNM is grey, colour pages too: a third of the bytes of RGB.
   add "mutool draw pnm" "mutool draw -q -r $dpi -o \"$scratch/m-%d.pnm\" \"$file\" $first-$last"
 else
   echo "mutool not found (apt-get install mupdf-tools): left out" >&2
@@ -61,6 +65,8 @@ else
   echo "pdftoppm not found (apt-get install poppler-utils): left out" >&2
 fi
 add "fpdf text" "\"$fpdf\" text \"$file\" --pages $first-$last > \"$scratch/f.txt\""
+# A word of most pages of most documents; a miss is no failure.
+add "fpdf search" "\"$fpdf\" search \"$file\" the --pages $first-$last > \"$scratch/f.found\" || true"
 if command -v mutool >/dev/null; then
   add "mutool draw -F txt" "mutool draw -q -F txt -o \"$scratch/m.txt\" \"$file\" $first-$last"
 fi
@@ -113,6 +119,10 @@ echo "pages per second, fpdf against the others:"
 ratio "fpdf render png" "mutool draw png"
 ratio "fpdf render png" "mutool draw -P png"
 ratio "fpdf render png" "pdftoppm -png"
+ratio "fpdf render png -j1" "mutool draw png"
+ratio "fpdf render ppm" "mutool draw ppm"
 ratio "fpdf render ppm" "mutool draw pnm"
+ratio "fpdf render pnm" "mutool draw pnm"
 ratio "fpdf text" "mutool draw -F txt"
 ratio "fpdf text" "pdftotext"
+ratio "fpdf search" "mutool draw -F txt"

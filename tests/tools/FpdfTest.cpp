@@ -377,7 +377,7 @@ std::vector<Fmx::TAlphaColor> NetpbmPixels(const std::string& Bytes, const std::
   return Pixels;
 }
 
-TEST_F(FpdfCommands, RenderWritesPpmAndPamWithThePngsPixels) {
+TEST_F(FpdfCommands, RenderWritesNetpbmFilesWithThePngsPixels) {
   const std::vector<std::string> Page = {"render", Document, "--pages",      "2",
                                          "--dpi",  "72",     "--background", "#80FF8000"};
   auto Render = [&](std::vector<std::string> More) {
@@ -403,6 +403,22 @@ TEST_F(FpdfCommands, RenderWritesPpmAndPamWithThePngsPixels) {
             Expected);
   Render({"--format", "ppm", "-o", Dir.Path("page.ppm").string()});
   EXPECT_EQ(NetpbmPixels(ReadFile(Dir.Path("page.ppm")), "P6\n200 100\n255\n", 3), Opaque);
+
+  // PNM is PPM for a colour page, and PGM, one byte a pixel, for a grey one.
+  Render({"--format", "pnm", "-o", Dir.Path("page.pnm").string()});
+  EXPECT_EQ(ReadFile(Dir.Path("page.pnm")), ReadFile(Dir.Path("page.ppm")));
+  ASSERT_EQ(RunFpdf({"render", Document, "--pages", "2", "--dpi", "72", "-o",
+                     Dir.Path("grey.png").string()})
+                .Code,
+            0);
+  Fmx::TBitmap GreyPng;
+  GreyPng.LoadFromFile(Fmx::FromUtf8(Dir.Path("grey.png").string()));
+  std::string Grey = "P5\n200 100\n255\n";
+  for (Fmx::TAlphaColor Pixel : TestSupport::PixelsOf(GreyPng))
+    Grey += static_cast<char>(Pixel & 0xFF);
+  Result GreyPnm =
+      RunFpdf({"render", Document, "--pages", "2", "--dpi", "72", "--format", "pnm", "-o", "-"});
+  EXPECT_EQ(GreyPnm.Out, Grey);
 
   // Standard output takes the same bytes, and only one page.
   EXPECT_EQ(Render({"--format", "ppm", "-o", "-"}).Out, ReadFile(Dir.Path("page.ppm")));

@@ -1,6 +1,6 @@
 // The image files fpdf render writes: PNG, JPEG, and the uncompressed
-// netpbm forms PPM (RGB) and PAM (RGB with alpha) for tools that read pixels
-// directly.
+// netpbm forms PPM (RGB), PNM (PGM for a grey page, PPM for any other) and
+// PAM (RGB with alpha) for tools that read pixels directly.
 #pragma once
 
 #include "JpegFiles.hpp"
@@ -16,9 +16,9 @@
 
 namespace Fpdf {
 
-enum class ImageFormat { Png, Ppm, Pam, Jpg };
+enum class ImageFormat { Png, Ppm, Pnm, Pam, Jpg };
 
-// "png", "ppm", "pam" or "jpg"; the name is also the files' extension.
+// "png", "ppm", "pnm", "pam" or "jpg"; the name is also the files' extension.
 ImageFormat ParseImageFormat(const std::string& Name);
 
 struct ImageSettings {
@@ -29,7 +29,7 @@ struct ImageSettings {
 };
 
 // Writes bitmaps in one format, keeping its buffers from one image to the
-// next. PPM keeps red, green and blue and drops alpha; JPEG lays translucent
+// next. PPM and PNM keep the colour and drop alpha; JPEG lays translucent
 // pixels over white.
 class ImageWriter {
 public:
@@ -37,8 +37,7 @@ public:
   void Write(const Fmx::TBitmap& Bitmap, Fmx::TStream& Stream);
 
 private:
-  void WriteNetpbm(const Fmx::TBitmap& Bitmap, const std::string& Header, int Channels,
-                   Fmx::TStream& Stream);
+  void WriteNetpbm(const Fmx::TBitmap& Bitmap, ImageFormat Format, Fmx::TStream& Stream);
 
   ImageSettings FSettings;
   std::optional<JpegWriter> FJpeg;

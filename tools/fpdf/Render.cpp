@@ -177,7 +177,10 @@ public:
   std::string RenderToFile(TFPdf& Pdf, int32_t Page) {
     const Fmx::TBitmap& Bitmap = Render(Pdf, Page);
     std::string Output = ExpandPattern(FPlan.Pattern, Page);
-    WriteFileSafely(Output, [&](Fmx::TStream& Stream) { Write(Bitmap, Stream); });
+    // Pages are many files: a new one is not waited for until it is on the disk.
+    WriteFileSafely(
+        Output, [&](Fmx::TStream& Stream) { Write(Bitmap, Stream); },
+        Fmx::TFileSync::WhenReplacing);
     return Output;
   }
 
@@ -350,8 +353,9 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
   Command
       ->add_option("--format", Options->Format,
                    "Image format: png, jpg (no alpha: translucent pixels are laid over white), "
-                   "ppm (RGB, no alpha) or pam (RGB with alpha)")
-      ->check(CLI::IsMember({"png", "jpg", "ppm", "pam"}))
+                   "ppm (RGB, no alpha), pnm (grey pages as PGM, others as PPM) or pam (RGB "
+                   "with alpha)")
+      ->check(CLI::IsMember({"png", "jpg", "ppm", "pnm", "pam"}))
       ->capture_default_str();
   CLI::Option* QualityOption = Command->add_option(
       "--quality", Options->Quality,
