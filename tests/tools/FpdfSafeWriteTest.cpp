@@ -1,5 +1,5 @@
 #include "Document.hpp"
-#include "RenderJobs.hpp"
+#include "PageWorkers.hpp"
 #include "RunFpdf.hpp"
 #include "Signals.hpp"
 
@@ -102,10 +102,10 @@ TEST_F(FpdfSafeWriteDeathTest, InterruptedWorkersLeaveNoTemporary) {
   EXPECT_EXIT(
       {
         Fpdf::InstallCleanupHandlers();
-        Fpdf::RenderInWorkers(
+        Fpdf::RunInWorkers(
             {1, 2}, 2,
             [this]() -> Fpdf::PageJob {
-              return [this](int32_t Page) {
+              return [this](int32_t Page) -> Fpdf::PageOutput {
                 const fs::path Output = Dir.Path("page-" + std::to_string(Page) + ".png");
                 Fpdf::WriteFileSafely(Output.string(), [Page](Fmx::TStream& Stream) {
                   Stream.WriteBuffer("partial", 7);
@@ -115,9 +115,10 @@ TEST_F(FpdfSafeWriteDeathTest, InterruptedWorkersLeaveNoTemporary) {
                   for (;;)
                     ::pause();
                 });
+                return {};
               };
             },
-            [](size_t) {});
+            [](size_t, Fpdf::PageOutput&&) {});
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGINT), "");

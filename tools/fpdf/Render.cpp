@@ -5,8 +5,8 @@
 #include "Document.hpp"
 #include "Highlight.hpp"
 #include "ImageFiles.hpp"
+#include "PageWorkers.hpp"
 #include "PixelLimit.hpp"
-#include "RenderJobs.hpp"
 #include "Signals.hpp"
 
 #include <algorithm>
@@ -47,7 +47,6 @@ struct RenderOptions {
   int Quality = DefaultJpegQuality;
   bool QualityGiven = false;
   int Jobs = 0;
-  bool JobsGiven = false;
 };
 
 Fmx::TPngCompression ParseCompression(const std::string& Name) {
@@ -228,11 +227,6 @@ void RunRender(const RenderOptions& Options, Console& Console) {
     CheckRange(Options.Quality, 1, 100, "--quality");
     Plan.Image.Quality = Options.Quality;
   }
-  int Jobs = std::min(AvailableCores(), MaxWorkers);
-  if (Options.JobsGiven) {
-    CheckRange(Options.Jobs, 1, MaxWorkers, "--jobs");
-    Jobs = Options.Jobs;
-  }
 
   std::unique_ptr<TFPdf> Pdf = OpenForRender(Options);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
@@ -253,7 +247,7 @@ void RunRender(const RenderOptions& Options, Console& Console) {
   // together with the progress line.
   const bool Progress = Console.Terminal && Pages.size() > 1;
   const bool ListFiles = !ToOutput && (!Console.OutTerminal || !Progress);
-  const size_t Workers = std::min(static_cast<size_t>(Jobs), Pages.size());
+  const int Workers = WorkersFor(Options.Jobs, Pages.size());
   try {
     if (Workers > 1) {
       // Each worker opens the document for itself: descriptors shared
@@ -272,14 +266,17 @@ void RunRender(const RenderOptions& Options, Console& Console) {
       if (Progress)
         ShowProgress(Console, Pages, 0);
       try {
-        RenderInWorkers(
-            Pages, static_cast<int>(Workers),
+        RunInWorkers(
+            Pages, Workers,
             [&]() -> PageJob {
               std::shared_ptr<TFPdf> Own = OpenForRender(Options);
               auto Renderer = std::make_shared<PageRenderer>(Options, Plan);
-              return [Own, Renderer](int32_t Page) { Renderer->RenderToFile(*Own, Page); };
+              return [Own, Renderer](int32_t Page) {
+                Renderer->RenderToFile(*Own, Page);
+                return PageOutput();
+              };
             },
-            [&](size_t Index) {
+            [&](size_t Index, PageOutput&&) {
               Finished[Index] = true;
               ListReady(false);
               if (Progress && ++Count < Pages.size())
@@ -360,11 +357,7 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
   CLI::Option* QualityOption = Command->add_option(
       "--quality", Options->Quality,
       "JPEG quality, 1 to 100 (default: " + std::to_string(DefaultJpegQuality) + ", as mutool)");
-  CLI::Option* JobsOption = Command->add_option(
-      "--jobs", Options->Jobs,
-      "Worker processes rendering pages side by side, 1 to " + std::to_string(MaxWorkers) +
-          " (default: the cores available, never more than the pages); "
-          "1 renders in fpdf's own process");
+  AddJobsOption(*Command, Options->Jobs);
   Command
       ->add_option("--compression", Options->Compression,
                    "PNG compression: fast (the quickest, files somewhat larger), default or best")
@@ -388,10 +381,9 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
                    "Colour of the highlight, #AARRGGBB; translucent lets the text show through")
       ->capture_default_str()
       ->needs(HighlightOption);
-  Command->callback([Options, HighlightOption, QualityOption, JobsOption, &Console] {
+  Command->callback([Options, HighlightOption, QualityOption, &Console] {
     Options->HighlightGiven = HighlightOption->count() > 0;
     Options->QualityGiven = QualityOption->count() > 0;
-    Options->JobsGiven = JobsOption->count() > 0;
     RunRender(*Options, Console);
   });
 }

@@ -5,12 +5,15 @@
 #include "EngineTextMarks.hpp"
 #include "Output.hpp"
 #include "PageListing.hpp"
+#include "PageWorkers.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
 #include <malloc.h>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace {
 struct TextOptions {
   DocumentOptions Document;
   std::string Pages;
+  int Jobs = 0;
 };
 
 // The engine frees most of a page when the next one opens. glibc gives the
@@ -103,29 +107,76 @@ void AppendPageText(TFPdf& Pdf, std::string& Out) {
     Out += '\n';
 }
 
-// Pages are separated by a form feed, as text extractors do; a page that
-// cannot be opened is reported and stays in the count as an empty one.
+// The text of Page, appended to Text; a page that cannot be opened or read
+// is reported on Console and stays in the text as an empty one.
+void AppendPageTextOrReport(TFPdf& Pdf, int32_t Page, std::string& Text, Console& Console) {
+  const size_t Start = Text.size();
+  if (OpenListedPage(Pdf, Page, Console)) {
+    try {
+      AppendPageText(Pdf, Text);
+    } catch (const std::exception& Error) {
+      Text.resize(Start);
+      ReportItemProblem(Console, PageItem(Page), Error);
+    }
+  }
+  if (Text.size() == Start)
+    Text += '\n';
+}
+
+// The text of the pages in worker processes, written in page order as the
+// pages before each are done.
+void WriteTextInWorkers(const TextOptions& Options, const std::vector<int32_t>& Pages, int Workers,
+                        Console& Console) {
+  std::vector<std::optional<PageOutput>> Ready(Pages.size());
+  size_t Next = 0;
+  RunInWorkers(
+      Pages, Workers,
+      [&]() -> PageJob {
+        std::shared_ptr<TFPdf> Own = OpenDocument(Options.Document);
+        return [Own](int32_t Page) {
+          std::ostringstream Out, Err;
+          Fpdf::Console Local{Out, Err};
+          PageOutput Output;
+          AppendPageTextOrReport(*Own, Page, Output.Out, Local);
+          Output.Err = Err.str();
+          Output.Problems = Local.Problems;
+          return Output;
+        };
+      },
+      [&](size_t Index, PageOutput&& Output) {
+        Ready[Index] = std::move(Output);
+        for (; Next < Pages.size() && Ready[Next]; ++Next) {
+          if (Next > 0)
+            Console.Out << '\f';
+          Console.Err << Ready[Next]->Err;
+          Console.Problems += Ready[Next]->Problems;
+          Console.Out.write(Ready[Next]->Out.data(),
+                            static_cast<std::streamsize>(Ready[Next]->Out.size()));
+          Ready[Next].reset();
+        }
+      });
+}
+
+// Pages are separated by a form feed, as text extractors do.
 void RunText(const TextOptions& Options, Console& Console) {
   KeepFreedMemoryForNextPage();
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
+  const int Workers = WorkersFor(Options.Jobs, Pages.size());
+  if (Workers > 1) {
+    // Each worker opens the document for itself: descriptors shared across
+    // a fork share their file offsets.
+    Pdf.reset();
+    WriteTextInWorkers(Options, Pages, Workers, Console);
+    return;
+  }
   // One buffer for every page's text.
   std::string Text;
   for (size_t I = 0; I < Pages.size(); ++I) {
     Text.clear();
     if (I > 0)
       Text += '\f';
-    const size_t Start = Text.size();
-    if (OpenListedPage(*Pdf, Pages[I], Console)) {
-      try {
-        AppendPageText(*Pdf, Text);
-      } catch (const std::exception& Error) {
-        Text.resize(Start);
-        ReportItemProblem(Console, PageItem(Pages[I]), Error);
-      }
-    }
-    if (Text.size() == Start)
-      Text += '\n';
+    AppendPageTextOrReport(*Pdf, Pages[I], Text, Console);
     Console.Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
   }
 }
@@ -137,6 +188,7 @@ struct SearchOptions {
   bool WholeWord = false;
   std::string Pages;
   bool AsJson = false;
+  int Jobs = 0;
 };
 
 constexpr int32_t ContextLength = 30;
@@ -179,43 +231,119 @@ void WriteMatches(const SearchOptions& Options, const std::vector<Match>& Matche
             Json{{"file", Options.Document.File}, {"text", Options.Text}, {"matches", Items}});
 }
 
+// What a search looks for.
+struct Wanted {
+  Fmx::UnicodeString Text;
+  TSearchOptions Flags;
+  int32_t Length = 0;
+};
+
+// The matches on Page. A page that cannot be opened, or fails half way, is
+// reported on Console and keeps none of its matches, so that the ones shown
+// are whole.
+std::vector<Match> SearchPage(TFPdf& Pdf, int32_t Page, const Wanted& Sought, Console& Console) {
+  std::vector<Match> OnPage;
+  if (!OpenListedPage(Pdf, Page, Console))
+    return OnPage;
+  try {
+    for (int32_t Index = Pdf.FindFirst(Sought.Text, Sought.Flags, 0, true); Index >= 0;
+         Index = Pdf.FindNext()) {
+      Match Found{Page, Index, Excerpt(Pdf, Index, Sought.Length), {}};
+      for (int32_t Rectangle = 0, Count = Pdf.RectangleCount(Index, Sought.Length);
+           Rectangle < Count; ++Rectangle)
+        Found.Rectangles.push_back(Pdf.GetRectangle(Rectangle));
+      OnPage.push_back(std::move(Found));
+    }
+  } catch (const std::exception& Error) {
+    ReportItemProblem(Console, PageItem(Page), Error);
+    OnPage.clear();
+  }
+  return OnPage;
+}
+
+// A page's matches on their way from a worker: JSON keeps every number as
+// it was.
+std::string PackMatches(const std::vector<Match>& Matches) {
+  Json Packed = Json::array();
+  for (const Match& Found : Matches) {
+    Json Rectangles = Json::array();
+    for (const TPdfRectangle& Each : Found.Rectangles)
+      Rectangles.push_back({Each.Left, Each.Top, Each.Right, Each.Bottom});
+    Packed.push_back({Found.Index, Found.Excerpt, std::move(Rectangles)});
+  }
+  return Packed.dump();
+}
+
+void UnpackMatches(int32_t Page, const std::string& Packed, std::vector<Match>& Matches) {
+  for (const Json& Each : Json::parse(Packed)) {
+    Match Found{Page, Each.at(0).get<int32_t>(), Each.at(1).get<std::string>(), {}};
+    for (const Json& Rectangle : Each.at(2))
+      Found.Rectangles.push_back({Rectangle.at(0).get<double>(), Rectangle.at(1).get<double>(),
+                                  Rectangle.at(2).get<double>(), Rectangle.at(3).get<double>()});
+    Matches.push_back(std::move(Found));
+  }
+}
+
+// The matches of the pages, searched in worker processes, in page order.
+std::vector<Match> SearchInWorkers(const SearchOptions& Options, const Wanted& Sought,
+                                   const std::vector<int32_t>& Pages, int Workers,
+                                   Console& Console) {
+  std::vector<std::optional<PageOutput>> Ready(Pages.size());
+  size_t Next = 0;
+  std::vector<Match> Matches;
+  RunInWorkers(
+      Pages, Workers,
+      [&]() -> PageJob {
+        std::shared_ptr<TFPdf> Own = OpenDocument(Options.Document);
+        return [Own, &Sought](int32_t Page) {
+          std::ostringstream Out, Err;
+          Fpdf::Console Local{Out, Err};
+          PageOutput Output;
+          Output.Out = PackMatches(SearchPage(*Own, Page, Sought, Local));
+          Output.Err = Err.str();
+          Output.Problems = Local.Problems;
+          return Output;
+        };
+      },
+      [&](size_t Index, PageOutput&& Output) {
+        Ready[Index] = std::move(Output);
+        for (; Next < Pages.size() && Ready[Next]; ++Next) {
+          Console.Err << Ready[Next]->Err;
+          Console.Problems += Ready[Next]->Problems;
+          UnpackMatches(Pages[Next], Ready[Next]->Out, Matches);
+          Ready[Next].reset();
+        }
+      });
+  return Matches;
+}
+
 void RunSearch(const SearchOptions& Options, Console& Console) {
   if (Options.Text.empty())
     throw std::invalid_argument("the search text is empty");
-  TSearchOptions Flags;
+  Wanted Sought;
   if (Options.CaseSensitive)
-    Flags << seCaseSensitive;
+    Sought.Flags << seCaseSensitive;
   if (Options.WholeWord)
-    Flags << seWholeWord;
-  Fmx::UnicodeString Wanted = Fmx::FromUtf8(Options.Text);
-  auto Length = static_cast<int32_t>(Wanted.size());
+    Sought.Flags << seWholeWord;
+  Sought.Text = Fmx::FromUtf8(Options.Text);
+  Sought.Length = static_cast<int32_t>(Sought.Text.size());
 
   KeepFreedMemoryForNextPage();
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
+  const std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
+  const int Workers = WorkersFor(Options.Jobs, Pages.size());
   std::vector<Match> Matches;
-  for (int32_t Page : ParsePageRange(Options.Pages, Pdf->GetPageCount())) {
-    if (!OpenListedPage(*Pdf, Page, Console))
-      continue;
-    // A page that fails half way keeps none of its matches, so that the
-    // ones shown are whole.
-    std::vector<Match> OnPage;
-    try {
-      for (int32_t Index = Pdf->FindFirst(Wanted, Flags, 0, true); Index >= 0;
-           Index = Pdf->FindNext()) {
-        Match Found{Page, Index, Excerpt(*Pdf, Index, Length), {}};
-        for (int32_t Rectangle = 0, Count = Pdf->RectangleCount(Index, Length); Rectangle < Count;
-             ++Rectangle)
-          Found.Rectangles.push_back(Pdf->GetRectangle(Rectangle));
-        OnPage.push_back(std::move(Found));
-      }
-    } catch (const std::exception& Error) {
-      ReportItemProblem(Console, PageItem(Page), Error);
-      continue;
+  if (Workers > 1) {
+    Pdf.reset();
+    Matches = SearchInWorkers(Options, Sought, Pages, Workers, Console);
+  } else {
+    for (int32_t Page : Pages) {
+      std::vector<Match> OnPage = SearchPage(*Pdf, Page, Sought, Console);
+      std::move(OnPage.begin(), OnPage.end(), std::back_inserter(Matches));
     }
-    std::move(OnPage.begin(), OnPage.end(), std::back_inserter(Matches));
   }
   if (Options.AsJson)
-    WriteMatches(Options, Matches, Length, Console);
+    WriteMatches(Options, Matches, Sought.Length, Console);
   else
     PrintMatches(Matches, Console);
   // As grep does: status 1 when nothing matched, so that scripts can test it.
@@ -230,6 +358,7 @@ void AddTextCommand(CLI::App& App, Console& Console) {
   CLI::App* Command = App.add_subcommand("text", "Print the text of pages as UTF-8");
   AddDocumentOptions(*Command, Options->Document);
   Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 or 5- (default: all)");
+  AddJobsOption(*Command, Options->Jobs);
   Command->callback([Options, &Console] { RunText(*Options, Console); });
 }
 
@@ -242,6 +371,7 @@ void AddSearchCommand(CLI::App& App, Console& Console) {
   Command->add_flag("--whole-word", Options->WholeWord, "Match whole words only");
   Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 or 5- (default: all)");
   AddJsonFlag(*Command, Options->AsJson);
+  AddJobsOption(*Command, Options->Jobs);
   Command->callback([Options, &Console] { RunSearch(*Options, Console); });
 }
 

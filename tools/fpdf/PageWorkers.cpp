@@ -1,8 +1,9 @@
-#include "RenderJobs.hpp"
+#include "PageWorkers.hpp"
 
 #include "PixelLimit.hpp"
 #include "Signals.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -28,16 +29,21 @@ namespace {
 // What a worker says about a page.
 enum class Outcome : int32_t { Done, Failed, Refused };
 
-// A report on the wire: this header, then Length bytes of message. A page
-// Index of -1 is about the worker itself (its document would not open).
+// A report on the wire: this header, then OutLength bytes of the page's
+// standard output and ErrLength of its standard error, or of the error
+// message when the page failed. A page Index of -1 is about the worker
+// itself (its document would not open).
 struct ReportHeader {
   int32_t Index;
   Outcome Result;
-  uint32_t Length;
+  uint32_t OutLength;
+  uint32_t ErrLength;
+  int32_t Problems;
 };
 
-// Messages longer than this are cut; one line of error is far shorter.
-constexpr uint32_t MaxMessage = 4000;
+// Messages longer than this are cut; they are a few lines at most.
+constexpr size_t MaxMessages = 64 * 1024;
+static_assert(MaxPageOutput <= UINT32_MAX);
 
 // Sends everything or nothing useful: a parent or worker gone makes it fail
 // quietly (no SIGPIPE), and the other side notices the end of its socket.
@@ -70,13 +76,20 @@ bool ReceiveAll(int Socket, void* Data, size_t Size) {
   return true;
 }
 
-bool SendReport(int Socket, int32_t Index, Outcome Result, const std::string& Message) {
-  const uint32_t Length = static_cast<uint32_t>(std::min<size_t>(Message.size(), MaxMessage));
-  std::string Packet(sizeof(ReportHeader) + Length, '\0');
-  const ReportHeader Header{Index, Result, Length};
-  std::memcpy(Packet.data(), &Header, sizeof Header);
-  std::memcpy(Packet.data() + sizeof Header, Message.data(), Length);
-  return SendAll(Socket, Packet.data(), Packet.size());
+bool SendReport(int Socket, int32_t Index, Outcome Result, const PageOutput& Output) {
+  const std::string& Err = Output.Err;
+  const ReportHeader Header{Index, Result, static_cast<uint32_t>(Output.Out.size()),
+                            static_cast<uint32_t>(std::min(Err.size(), MaxMessages)),
+                            Output.Problems};
+  return SendAll(Socket, &Header, sizeof Header) &&
+         SendAll(Socket, Output.Out.data(), Header.OutLength) &&
+         SendAll(Socket, Err.data(), Header.ErrLength);
+}
+
+bool SendFailure(int Socket, int32_t Index, Outcome Result, const std::string& Message) {
+  PageOutput Output;
+  Output.Err = Message;
+  return SendReport(Socket, Index, Result, Output);
 }
 
 // The worker's whole life. It must never return into the caller's frames:
@@ -89,28 +102,29 @@ bool SendReport(int Socket, int32_t Index, Outcome Result, const std::string& Me
     try {
       Job = Start();
     } catch (const std::invalid_argument& Error) {
-      SendReport(Socket, -1, Outcome::Refused, DescribeError(Error));
+      SendFailure(Socket, -1, Outcome::Refused, DescribeError(Error));
       ::_exit(1);
     } catch (const std::exception& Error) {
-      SendReport(Socket, -1, Outcome::Failed, DescribeError(Error));
+      SendFailure(Socket, -1, Outcome::Failed, DescribeError(Error));
       ::_exit(1);
     }
     int32_t Index = 0;
     while (ReceiveAll(Socket, &Index, sizeof Index)) {
       if (Index < 0 || static_cast<size_t>(Index) >= Pages.size())
         ::_exit(1);
-      Outcome Result = Outcome::Done;
-      std::string Message;
+      bool Sent = false;
       try {
-        Job(Pages[static_cast<size_t>(Index)]);
+        PageOutput Output = Job(Pages[static_cast<size_t>(Index)]);
+        if (Output.Out.size() > MaxPageOutput)
+          throw std::runtime_error("the page's output is over " +
+                                   std::to_string(MaxPageOutput >> 20) + " MB");
+        Sent = SendReport(Socket, Index, Outcome::Done, Output);
       } catch (const std::invalid_argument& Error) {
-        Result = Outcome::Refused;
-        Message = DescribeError(Error);
+        Sent = SendFailure(Socket, Index, Outcome::Refused, DescribeError(Error));
       } catch (const std::exception& Error) {
-        Result = Outcome::Failed;
-        Message = DescribeError(Error);
+        Sent = SendFailure(Socket, Index, Outcome::Failed, DescribeError(Error));
       }
-      if (!SendReport(Socket, Index, Result, Message))
+      if (!Sent)
         ::_exit(1);
     }
   } catch (...) {
@@ -239,8 +253,8 @@ std::string WithPage(int32_t Page, const std::string& Message) {
   return Prefix + ": " + Message;
 }
 
-void RenderInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
-                     const PageDone& Done) {
+void RunInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
+                  const PageDone& Done) {
   WorkerPool Pool;
   for (int I = 0; I < Workers; ++I)
     Pool.Start(Pages, Start);
@@ -286,12 +300,15 @@ void RenderInWorkers(const std::vector<int32_t>& Pages, int Workers, const Worke
         continue;
       Worker& Each = *Owners[I];
       ReportHeader Header{};
-      std::string Message;
-      bool Reported =
-          ReceiveAll(Each.Socket, &Header, sizeof Header) && Header.Length <= MaxMessage;
+      PageOutput Output;
+      bool Reported = ReceiveAll(Each.Socket, &Header, sizeof Header) &&
+                      Header.OutLength <= MaxPageOutput && Header.ErrLength <= MaxMessages;
       if (Reported) {
-        Message.resize(Header.Length);
-        Reported = ReceiveAll(Each.Socket, Message.data(), Header.Length);
+        Output.Out.resize(Header.OutLength);
+        Output.Err.resize(Header.ErrLength);
+        Output.Problems = Header.Problems;
+        Reported = ReceiveAll(Each.Socket, Output.Out.data(), Header.OutLength) &&
+                   ReceiveAll(Each.Socket, Output.Err.data(), Header.ErrLength);
       }
       if (!Reported) {
         // The worker has ended, or broke the protocol, which only a
@@ -307,11 +324,11 @@ void RenderInWorkers(const std::vector<int32_t>& Pages, int Workers, const Worke
       }
       const bool ForPage = Header.Index >= 0 && static_cast<size_t>(Header.Index) < Pages.size();
       if (Header.Result == Outcome::Done && ForPage)
-        Done(static_cast<size_t>(Header.Index));
+        Done(static_cast<size_t>(Header.Index), std::move(Output));
       else if (!First)
         First = Failure{ForPage ? Pages[static_cast<size_t>(Header.Index)] : 0,
                         Header.Result == Outcome::Refused,
-                        Message.empty() ? std::string("unknown error") : Message};
+                        Output.Err.empty() ? std::string("unknown error") : Output.Err};
       HandOut(Each);
     }
   }
@@ -325,18 +342,29 @@ void RenderInWorkers(const std::vector<int32_t>& Pages, int Workers, const Worke
   }
 }
 
-int AvailableCores() {
+void AddJobsOption(CLI::App& Command, int& Jobs) {
+  Command
+      .add_option("--jobs", Jobs,
+                  "Worker processes handling pages side by side, 1 to " +
+                      std::to_string(MaxWorkers) +
+                      " (default: the cores available, never more than the pages); 1 works "
+                      "in fpdf's own process")
+      ->check(CLI::Range(1, MaxWorkers));
+}
+
+int WorkersFor(int Jobs, size_t Count) {
+  int Wanted = Jobs;
+  if (Wanted <= 0) {
+    Wanted = static_cast<int>(std::thread::hardware_concurrency());
 #ifdef __linux__
-  cpu_set_t Set;
-  CPU_ZERO(&Set);
-  if (::sched_getaffinity(0, sizeof Set, &Set) == 0) {
-    const int Count = CPU_COUNT(&Set);
-    if (Count > 0)
-      return Count;
-  }
+    cpu_set_t Set;
+    CPU_ZERO(&Set);
+    if (::sched_getaffinity(0, sizeof Set, &Set) == 0 && CPU_COUNT(&Set) > 0)
+      Wanted = CPU_COUNT(&Set);
 #endif
-  const unsigned Count = std::thread::hardware_concurrency();
-  return Count > 0 ? static_cast<int>(Count) : 1;
+  }
+  Wanted = std::clamp(Wanted, 1, MaxWorkers);
+  return static_cast<int>(std::min(static_cast<size_t>(Wanted), std::max<size_t>(Count, 1)));
 }
 
 } // namespace Fpdf
