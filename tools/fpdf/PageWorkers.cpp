@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -340,6 +341,34 @@ void RunInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerSt
       throw std::invalid_argument(Text);
     throw std::runtime_error(Text);
   }
+}
+
+void RunInWorkersInOrder(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
+                         const PageDone& Done) {
+  std::vector<std::optional<PageOutput>> Ready(Pages.size());
+  size_t Next = 0;
+  RunInWorkers(Pages, Workers, Start, [&](size_t Index, PageOutput&& Output) {
+    Ready[Index] = std::move(Output);
+    for (; Next < Pages.size() && Ready[Next]; ++Next) {
+      Done(Next, std::move(*Ready[Next]));
+      Ready[Next].reset();
+    }
+  });
+}
+
+PageOutput CollectPageOutput(const std::function<void(std::string& Out, Console& Console)>& Work) {
+  std::ostringstream Unused, Err;
+  Console Local{Unused, Err};
+  PageOutput Output;
+  Work(Output.Out, Local);
+  Output.Err = Err.str();
+  Output.Problems = Local.Problems;
+  return Output;
+}
+
+void ReportPageProblems(const PageOutput& Output, Console& Console) {
+  Console.Err << Output.Err;
+  Console.Problems += Output.Problems;
 }
 
 void AddJobsOption(CLI::App& Command, int& Jobs) {

@@ -4,6 +4,8 @@
 // workers finish them, so that uneven pages balance.
 #pragma once
 
+#include "Commands.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <cstddef>
@@ -45,6 +47,18 @@ constexpr size_t MaxPageOutput = size_t{256} << 20;
 // for when this returns or raises.
 void RunInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
                   const PageDone& Done);
+
+// RunInWorkers, with Done called in the order of Pages instead: a page done
+// early waits for those before it.
+void RunInWorkersInOrder(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
+                         const PageDone& Done);
+
+// A page handled as a command handles it in its own process: Work writes its
+// output to the string and reports its problems on the console, both of
+// which are handed back to the parent; Report passes them on to the parent's
+// console.
+PageOutput CollectPageOutput(const std::function<void(std::string& Out, Console& Console)>& Work);
+void ReportPageProblems(const PageOutput& Output, Console& Console);
 
 // The --jobs option of a command that handles pages in workers, 1 to
 // MaxWorkers; Jobs stays 0 when it is not given.

@@ -12,8 +12,6 @@
 #include <iterator>
 #include <malloc.h>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,37 +121,24 @@ void AppendPageTextOrReport(TFPdf& Pdf, int32_t Page, std::string& Text, Console
     Text += '\n';
 }
 
-// The text of the pages in worker processes, written in page order as the
-// pages before each are done.
+// The text of the pages in worker processes, written in page order.
 void WriteTextInWorkers(const TextOptions& Options, const std::vector<int32_t>& Pages, int Workers,
                         Console& Console) {
-  std::vector<std::optional<PageOutput>> Ready(Pages.size());
-  size_t Next = 0;
-  RunInWorkers(
+  RunInWorkersInOrder(
       Pages, Workers,
       [&]() -> PageJob {
         std::shared_ptr<TFPdf> Own = OpenDocument(Options.Document);
         return [Own](int32_t Page) {
-          std::ostringstream Out, Err;
-          Fpdf::Console Local{Out, Err};
-          PageOutput Output;
-          AppendPageTextOrReport(*Own, Page, Output.Out, Local);
-          Output.Err = Err.str();
-          Output.Problems = Local.Problems;
-          return Output;
+          return CollectPageOutput([&](std::string& Out, Fpdf::Console& Local) {
+            AppendPageTextOrReport(*Own, Page, Out, Local);
+          });
         };
       },
       [&](size_t Index, PageOutput&& Output) {
-        Ready[Index] = std::move(Output);
-        for (; Next < Pages.size() && Ready[Next]; ++Next) {
-          if (Next > 0)
-            Console.Out << '\f';
-          Console.Err << Ready[Next]->Err;
-          Console.Problems += Ready[Next]->Problems;
-          Console.Out.write(Ready[Next]->Out.data(),
-                            static_cast<std::streamsize>(Ready[Next]->Out.size()));
-          Ready[Next].reset();
-        }
+        if (Index > 0)
+          Console.Out << '\f';
+        ReportPageProblems(Output, Console);
+        Console.Out.write(Output.Out.data(), static_cast<std::streamsize>(Output.Out.size()));
       });
 }
 
@@ -288,31 +273,20 @@ void UnpackMatches(int32_t Page, const std::string& Packed, std::vector<Match>& 
 std::vector<Match> SearchInWorkers(const SearchOptions& Options, const Wanted& Sought,
                                    const std::vector<int32_t>& Pages, int Workers,
                                    Console& Console) {
-  std::vector<std::optional<PageOutput>> Ready(Pages.size());
-  size_t Next = 0;
   std::vector<Match> Matches;
-  RunInWorkers(
+  RunInWorkersInOrder(
       Pages, Workers,
       [&]() -> PageJob {
         std::shared_ptr<TFPdf> Own = OpenDocument(Options.Document);
         return [Own, &Sought](int32_t Page) {
-          std::ostringstream Out, Err;
-          Fpdf::Console Local{Out, Err};
-          PageOutput Output;
-          Output.Out = PackMatches(SearchPage(*Own, Page, Sought, Local));
-          Output.Err = Err.str();
-          Output.Problems = Local.Problems;
-          return Output;
+          return CollectPageOutput([&](std::string& Out, Fpdf::Console& Local) {
+            Out = PackMatches(SearchPage(*Own, Page, Sought, Local));
+          });
         };
       },
       [&](size_t Index, PageOutput&& Output) {
-        Ready[Index] = std::move(Output);
-        for (; Next < Pages.size() && Ready[Next]; ++Next) {
-          Console.Err << Ready[Next]->Err;
-          Console.Problems += Ready[Next]->Problems;
-          UnpackMatches(Pages[Next], Ready[Next]->Out, Matches);
-          Ready[Next].reset();
-        }
+        ReportPageProblems(Output, Console);
+        UnpackMatches(Pages[Index], Output.Out, Matches);
       });
   return Matches;
 }
