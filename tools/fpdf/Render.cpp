@@ -7,9 +7,7 @@
 #include "ImageFiles.hpp"
 #include "PageWorkers.hpp"
 #include "PixelLimit.hpp"
-#include "Signals.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -356,7 +354,7 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
       ->capture_default_str();
   CLI::Option* QualityOption = Command->add_option(
       "--quality", Options->Quality,
-      "JPEG quality, 1 to 100 (default: " + std::to_string(DefaultJpegQuality) + ", as mutool)");
+      "JPEG quality, 1 to 100 (default: " + std::to_string(DefaultJpegQuality) + ")");
   AddJobsOption(*Command, Options->Jobs);
   Command
       ->add_option("--compression", Options->Compression,
