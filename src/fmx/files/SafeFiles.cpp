@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <pthread.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +110,24 @@ int CopyContents(int From, int To) {
 
 // So that the rename itself survives a crash. Some file systems refuse to
 // flush a folder; the file is in place by now either way.
+// Holds back the process's signals for as long as it lives: a temporary file
+// is created and listed for removal with none arriving in between, so that a
+// handler that removes the listed files (on Ctrl-C, say) never misses one.
+class TSignalsHeld {
+public:
+  TSignalsHeld() {
+    sigset_t All;
+    sigfillset(&All);
+    pthread_sigmask(SIG_BLOCK, &All, &FSaved);
+  }
+  ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &FSaved, nullptr); }
+  TSignalsHeld(const TSignalsHeld&) = delete;
+  TSignalsHeld& operator=(const TSignalsHeld&) = delete;
+
+private:
+  sigset_t FSaved;
+};
+
 void SyncFolder(const fs::path& Folder) {
   int Handle = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (Handle < 0)
@@ -163,13 +183,18 @@ TSafeFileStream::TSafeFileStream(const UnicodeString& FileName, TFileSync Sync)
   mode_t Mode = Exists ? 0600 : 0666;
   for (int Attempt = 0; FHandle < 0; ++Attempt) {
     fs::path Candidate = Target.parent_path() / ("." + Name + "." + UniqueSuffix() + ".tmp");
-    FHandle = ::open(Candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
-    if (FHandle >= 0) {
-      FTemporary = Candidate.string();
-      FSlot = Detail::AddPendingFile(FTemporary);
-    } else if (errno != EEXIST || Attempt == 100) {
-      Refuse(errno);
+    int Error = 0;
+    {
+      const TSignalsHeld Held;
+      FHandle = ::open(Candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+      Error = errno;
+      if (FHandle >= 0)
+        FSlot = Detail::AddPendingFile(Candidate.string());
     }
+    if (FHandle >= 0)
+      FTemporary = Candidate.string();
+    else if (Error != EEXIST || Attempt == 100)
+      Refuse(Error);
   }
 
   if (FWay == wyReplace && Exists) {
@@ -258,8 +283,8 @@ void TSafeFileStream::CommitReplace() {
   // Looked at now rather than when the stream was made: a file that has
   // appeared since is replaced too. When in doubt, wait for the disk.
   struct stat Info {};
-  const bool Sync = FSync == TFileSync::Always || ::stat(FTarget.c_str(), &Info) == 0 ||
-                    errno != ENOENT;
+  const bool Sync =
+      FSync == TFileSync::Always || ::stat(FTarget.c_str(), &Info) == 0 || errno != ENOENT;
   if (Sync && ::fsync(FHandle) != 0)
     Fail(errno);
   if (int Code = CloseHandle(FHandle))
