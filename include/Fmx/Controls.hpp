@@ -129,6 +129,12 @@ public:
   void SetFocus();
   TAlignLayout GetAlign() const { return FAlign; }
   void SetAlign(TAlignLayout Value);
+  // The mouse pointer over the control; crDefault takes its parent's. A
+  // window host shows it for the control under the mouse (or the pressed one).
+  TCursor GetCursor() const { return FCursor; }
+  void SetCursor(TCursor Value) { FCursor = Value; }
+  // The first cursor other than crDefault from this control up its parents.
+  TCursor GetEffectiveCursor() const;
 
   // Marks the control's form for painting on the next turn of the message
   // loop; nothing is painted now.
@@ -226,6 +232,7 @@ private:
   bool FHitTest = true;
   bool FCanFocus = false;
   TAlignLayout FAlign = TAlignLayout::None;
+  TCursor FCursor = TCursor::crDefault;
   TCanvas* FCanvas = nullptr;
   bool FInPaintTo = false;
   bool FRealigning = false;

@@ -126,5 +126,8 @@ public:
 // controls in order, each clipped to its parents. This is what a window
 // shows. The form's paint mark is cleared.
 std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form);
+// The same into a bitmap the caller keeps between frames, at its size and
+// at Scale device pixels per logical unit.
+void PaintForm(TCommonCustomForm& Form, TBitmap& Into, float Scale);
 
 } // namespace Fmx

@@ -2,6 +2,8 @@
 // that components look up at run time.
 #pragma once
 
+#include <Fmx/System.hpp>
+
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -14,6 +16,14 @@ public:
   virtual ~IFMXScreenService();
   // Device pixels per logical unit.
   virtual float GetScreenScale() = 0;
+};
+
+// The system clipboard's text. A window host provides it.
+class IFMXClipboardService {
+public:
+  virtual ~IFMXClipboardService();
+  virtual UnicodeString GetClipboardText() = 0;
+  virtual void SetClipboardText(const UnicodeString& Text) = 0;
 };
 
 // The services are keyed by their interface type. None is registered by

@@ -41,6 +41,22 @@ private:
 
 class TTimer;
 
+// Something the message loop serves besides timers: a window system's
+// events. The loop hands it what is pending, lets it paint when the queue is
+// empty, and sleeps in it until a message arrives or the next timer is due.
+class TMessageSource {
+public:
+  virtual ~TMessageSource();
+  // Handles every message that is pending now, without waiting.
+  virtual void HandleMessages() = 0;
+  // Called once the pending messages and due timers are handled: a window
+  // host paints what asked for it.
+  virtual void Idle() {}
+  // Returns when a message arrives or Time (on the application's clock) has
+  // come; without a Time, only when a message arrives.
+  virtual void WaitForMessage(std::optional<int64_t> Time) = 0;
+};
+
 class TApplication {
 public:
   TApplication();
@@ -48,15 +64,23 @@ public:
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Fires every timer that is due now, once. An exception from a handler
-  // passes out of here; the timers that were not reached fire next time.
+  // Fires every timer that is due now, once, then lets each message source
+  // handle what is pending and go idle. An exception from a handler passes
+  // out of here; the timers that were not reached fire next time.
   void ProcessMessages();
-  // Processes messages, waiting for the next due timer in between, until
-  // Terminate; then clears the request. Under a TTestClock it also returns
-  // when no timer could ever fire.
+  // Processes messages until Terminate, then clears the request. In between
+  // it sleeps until the next due timer or, with a message source, until a
+  // message arrives too: an idle application uses no processor time. Under
+  // a TTestClock without a message source it also returns when no timer
+  // could ever fire.
   void Run();
   void Terminate() { FTerminated = true; }
   bool GetTerminated() const { return FTerminated; }
+
+  // Sources are served in the order they were added; the first one is the
+  // one the loop sleeps in. Removing one that is not there does nothing.
+  void AddMessageSource(TMessageSource* Source);
+  void RemoveMessageSource(TMessageSource* Source);
 
   int64_t Now() { return FClock->Now(); }
   TClock& GetClock() { return *FClock; }
@@ -74,6 +98,7 @@ private:
   bool FTerminated = false;
   uint64_t FLastSerial = 0;
   std::vector<std::pair<uint64_t, TTimer*>> FTimers;
+  std::vector<TMessageSource*> FSources;
 };
 
 // The process-wide application.

@@ -67,8 +67,16 @@ inline constexpr uint16_t vk0 = u'0';
 inline constexpr uint16_t vk9 = u'9';
 inline constexpr uint16_t vkA = u'A';
 inline constexpr uint16_t vkZ = u'Z';
+// The keypad's plus and minus, and the main keyboard's = + and - keys.
+inline constexpr uint16_t vkAdd = 0x6B;
+inline constexpr uint16_t vkSubtract = 0x6D;
+inline constexpr uint16_t vkEqual = 0xBB;
+inline constexpr uint16_t vkMinus = 0xBD;
 inline constexpr uint16_t vkF1 = 0x70;
 inline constexpr uint16_t vkF12 = 0x7B;
+
+// The mouse pointer's shape over a control. crDefault takes the parent's.
+enum class TCursor : uint8_t { crDefault, crArrow, crIBeam, crHandPoint, crSizeAll, crHourGlass };
 
 // Where a control docks inside its parent. Aligned controls are laid out
 // again whenever their parent's size changes.

@@ -91,6 +91,13 @@ TRectF TControl::GetAbsoluteRect() const {
 
 TControl* TControl::GetParentControl() const { return dynamic_cast<TControl*>(GetParent()); }
 
+TCursor TControl::GetEffectiveCursor() const {
+  for (const TControl* Control = this; Control; Control = Control->GetParentControl())
+    if (Control->FCursor != TCursor::crDefault)
+      return Control->FCursor;
+  return TCursor::crDefault;
+}
+
 TCommonCustomForm* TControl::GetForm() const {
   for (TFmxObject* Object = GetParent(); Object; Object = Object->GetParent())
     if (auto* Form = dynamic_cast<TCommonCustomForm*>(Object))

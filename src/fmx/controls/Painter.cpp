@@ -170,29 +170,34 @@ private:
 
 } // namespace
 
-std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form) {
-  const float Scale = ScreenScale();
-  const int Width = DevicePixels(Form.GetClientWidth(), Scale);
-  const int Height = DevicePixels(Form.GetClientHeight(), Scale);
+void PaintForm(TCommonCustomForm& Form, TBitmap& Into, float Scale) {
+  if (!std::isfinite(Scale) || Scale <= 0)
+    throw ECanvasError(u"The screen scale must be a finite number above 0");
   // A solid fill covers every pixel, so it is the only pass over them;
   // without one the form starts transparent 0.
   const bool Solid = Form.GetFill()->GetKind() == TBrushKind::Solid;
-  auto Bitmap = std::make_unique<TBitmap>();
-  if (Solid)
-    Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
-  else
-    Bitmap->SetSize(Width, Height);
+  if (!Solid)
+    Into.Clear(TAlphaColors::Null);
   // Cleared first: a control that asks for painting while it paints gets
   // another turn.
   Detail::TPainter::ClearPaintMark(Form);
-  TCanvas Canvas(*Bitmap, Scale);
+  TCanvas Canvas(Into, Scale);
   if (!Canvas.BeginScene())
-    return Bitmap;
+    return;
   TSceneScope Scene(Canvas);
   if (Solid)
     Canvas.Clear(Form.GetFill()->GetColor());
   Detail::TPainter::PaintChildren(Form, Canvas, TMatrix::CreateScaling(Scale, Scale), {0, 0},
-                                  {0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()});
+                                  {0, 0, Into.GetWidth(), Into.GetHeight()});
+}
+
+std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form) {
+  const float Scale = ScreenScale();
+  auto Bitmap = std::make_unique<TBitmap>();
+  // Every pixel is written below.
+  Detail::SetSizeForOverwrite(*Bitmap, DevicePixels(Form.GetClientWidth(), Scale),
+                              DevicePixels(Form.GetClientHeight(), Scale));
+  PaintForm(Form, *Bitmap, Scale);
   return Bitmap;
 }
 

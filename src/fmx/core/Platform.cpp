@@ -4,6 +4,8 @@ namespace Fmx {
 
 IFMXScreenService::~IFMXScreenService() = default;
 
+IFMXClipboardService::~IFMXClipboardService() = default;
+
 TPlatformServices& TPlatformServices::Current() {
   static TPlatformServices Services;
   return Services;

@@ -35,6 +35,8 @@ TRealClock& RealClock() {
 
 TClock::~TClock() = default;
 
+TMessageSource::~TMessageSource() = default;
+
 TTestClock::TTestClock(int64_t Start) : FPrevious(&Application().GetClock()), FNow(Start) {
   Application().SetClock(this);
 }
@@ -98,7 +100,23 @@ void TApplication::ProcessMessages() {
     Timer->FStart = Time;
     Timer->DoTimer();
   }
+  // A handler may remove a source (a window closing) or add one; walk a
+  // copy, and let a new one start with handling its messages next turn.
+  const auto Sources = FSources;
+  for (TMessageSource* Source : Sources)
+    if (std::find(FSources.begin(), FSources.end(), Source) != FSources.end())
+      Source->HandleMessages();
+  for (TMessageSource* Source : Sources)
+    if (std::find(FSources.begin(), FSources.end(), Source) != FSources.end())
+      Source->Idle();
 }
+
+void TApplication::AddMessageSource(TMessageSource* Source) {
+  if (Source && std::find(FSources.begin(), FSources.end(), Source) == FSources.end())
+    FSources.push_back(Source);
+}
+
+void TApplication::RemoveMessageSource(TMessageSource* Source) { std::erase(FSources, Source); }
 
 void TApplication::Run() {
   struct TReset {
@@ -107,7 +125,11 @@ void TApplication::Run() {
   } Reset{FTerminated};
   for (;;) {
     ProcessMessages();
-    if (FTerminated || !FClock->WaitUntil(NextDue()))
+    if (FTerminated)
+      return;
+    if (!FSources.empty())
+      FSources.front()->WaitForMessage(NextDue());
+    else if (!FClock->WaitUntil(NextDue()))
       return;
   }
 }
