@@ -3,7 +3,11 @@
 
 include(CMakePackageConfigHelpers)
 
-install(TARGETS velmont_pdfium EXPORT VelmontPDFiumTargets
+set(_velmont_libraries velmont_pdfium)
+if(TARGET velmont_window)
+  list(APPEND _velmont_libraries velmont_window)
+endif()
+install(TARGETS ${_velmont_libraries} EXPORT VelmontPDFiumTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

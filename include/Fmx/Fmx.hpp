@@ -1,4 +1,5 @@
-// The whole framework layer in one include.
+// The whole framework layer in one include. The text controls and the
+// window host are in the window library (link Velmont::Window for them).
 #pragma once
 
 #include <Fmx/Canvas.hpp>
@@ -9,8 +10,10 @@
 #include <Fmx/Layouts.hpp>
 #include <Fmx/Platform.hpp>
 #include <Fmx/SafeFiles.hpp>
+#include <Fmx/StdCtrls.hpp>
 #include <Fmx/StoredForms.hpp>
 #include <Fmx/Streams.hpp>
 #include <Fmx/System.hpp>
 #include <Fmx/Timers.hpp>
 #include <Fmx/UITypes.hpp>
+#include <Fmx/WindowHost.hpp>

@@ -1,0 +1,20 @@
+#include "fmx/window/Clipboard.hpp"
+
+#include "fmx/window/SdlHandles.hpp"
+#include "fmx/window/SdlSession.hpp"
+
+namespace Fmx::Detail {
+
+UnicodeString TSdlClipboard::GetClipboardText() {
+  const TSdlTextPtr Text(SDL_GetClipboardText());
+  if (!Text)
+    return {};
+  return FromUtf8(Text.get());
+}
+
+void TSdlClipboard::SetClipboardText(const UnicodeString& Text) {
+  if (SDL_SetClipboardText(ToUtf8(Text).c_str()) != 0)
+    RaiseWindowError("Cannot set the clipboard's text");
+}
+
+} // namespace Fmx::Detail

@@ -1,0 +1,101 @@
+#include "fmx/window/SdlSession.hpp"
+
+#include "fmx/window/Clipboard.hpp"
+#include "fmx/window/Cursors.hpp"
+#include "fmx/window/EventPump.hpp"
+
+#include <Fmx/Platform.hpp>
+#include <Fmx/WindowHost.hpp>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace Fmx::Detail {
+
+namespace {
+
+// The scale of the first window: views made for any form render at it.
+class TWindowScreen : public IFMXScreenService {
+public:
+  float GetScreenScale() override {
+    const auto& Hosts = EventPump().GetHosts();
+    return Hosts.empty() ? 1.0f : Hosts.front()->GetScale();
+  }
+};
+
+int Users = 0;
+// The services we registered; a test's own stay untouched.
+std::shared_ptr<IFMXScreenService> OurScreen;
+std::shared_ptr<IFMXClipboardService> OurClipboard;
+
+template <typename I> std::shared_ptr<I> RegisterUnlessPresent(std::shared_ptr<I> Service) {
+  auto& Services = TPlatformServices::Current();
+  if (Services.SupportsPlatformService<I>())
+    return nullptr;
+  Services.AddPlatformService<I>(Service);
+  return Service;
+}
+
+template <typename I> void UnregisterOurs(std::shared_ptr<I>& Service) {
+  auto& Services = TPlatformServices::Current();
+  if (Service && Services.SupportsPlatformService<I>() == Service.get())
+    Services.RemovePlatformService<I>();
+  Service.reset();
+}
+
+void TearDown() {
+  UnregisterOurs(OurClipboard);
+  UnregisterOurs(OurScreen);
+  Application().RemoveMessageSource(&EventPump());
+  FreeSystemCursors();
+  SDL_Quit();
+}
+
+} // namespace
+
+void RaiseWindowError(const char* What) {
+  throw EWindowError(FromUtf8(std::string(What) + ": " + SDL_GetError()));
+}
+
+TWindowSession::TWindowSession() {
+  if (Users > 0) {
+    ++Users;
+    return;
+  }
+  // The application decides when to end: closing the last window asks its
+  // form like any other.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The click that activates a window also acts, as users expect.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A document viewer does not switch off the desktop's compositor.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Video only: joysticks and sensors would make SDL poll instead of sleep.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const std::string Why = SDL_GetError();
+    SDL_Quit();
+    SDL_SetError("%s", Why.c_str());
+    RaiseWindowError("Cannot open a window");
+  }
+  try {
+    Application().AddMessageSource(&EventPump());
+    OurScreen = RegisterUnlessPresent<IFMXScreenService>(std::make_shared<TWindowScreen>());
+    OurClipboard = RegisterUnlessPresent<IFMXClipboardService>(std::make_shared<TSdlClipboard>());
+  } catch (...) {
+    TearDown();
+    throw;
+  }
+  Users = 1;
+}
+
+TWindowSession::~TWindowSession() {
+  if (--Users == 0)
+    TearDown();
+}
+
+void TWindowSession::AddHost(THostedWindow& Host) { EventPump().AddHost(Host); }
+
+void TWindowSession::RemoveHost(THostedWindow& Host) { EventPump().RemoveHost(Host); }
+
+} // namespace Fmx::Detail

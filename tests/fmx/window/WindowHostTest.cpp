@@ -1,0 +1,202 @@
+#include <Fmx/Layouts.hpp>
+#include <Fmx/Platform.hpp>
+
+#include "fmx/window/WindowFixture.hpp"
+#include "support/Pixels.hpp"
+#include "support/ScreenScale.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+using namespace Fmx;
+using TestSupport::TColorBox;
+
+namespace {
+
+class WindowHost : public TestSupport::TWindowTest {
+protected:
+  SDL_Window* SdlWindow() const { return SDL_GetWindowFromID(Host->GetWindowID()); }
+};
+
+TEST_F(WindowHost, ShowsTheFormAsPaintFormDrawsIt) {
+  Form.GetFill()->SetColor(TAlphaColors::Silver);
+  auto* Outer = new TColorBox(&Form, {10, 10, 120, 90}, TAlphaColors::Navy);
+  new TColorBox(Outer, {20, 20, 150, 60}, TAlphaColors::Yellow); // clipped by its parent
+  new TColorBox(&Form, {100, 70, 190, 140}, 0x80FF0000);         // blended
+  Form.Invalidate();
+  Settle();
+  EXPECT_EQ(Host->GetScale(), 1.0f);
+  const auto Shown = Host->Screenshot();
+  ASSERT_EQ(Shown->GetWidth(), 200);
+  ASSERT_EQ(Shown->GetHeight(), 150);
+  EXPECT_EQ(Shown->GetPixelFormat(), TPixelFormat::RGBA);
+  const auto Painted = PaintForm(Form);
+  EXPECT_EQ(TestSupport::PixelsOf(*Shown), TestSupport::PixelsOf(*Painted));
+  EXPECT_EQ(TestSupport::PixelOf(*Shown, 50, 50), TAlphaColors::Yellow);
+  // Reading the pixels shows nothing new.
+  EXPECT_EQ(TestSupport::PixelsOf(*Host->Screenshot()), TestSupport::PixelsOf(*Shown));
+}
+
+TEST_F(WindowHost, PaintsOnlyWhenAsked) {
+  auto* Box = new TColorBox(&Form, {0, 0, 50, 50}, TAlphaColors::Red);
+  Settle();
+  const uint64_t Frames = Host->GetFrameCount();
+  EXPECT_GE(Frames, 1u);
+  for (int Turn = 0; Turn < 3; ++Turn)
+    Application().ProcessMessages();
+  EXPECT_EQ(Host->GetFrameCount(), Frames);
+
+  Form.Invalidate();
+  Application().ProcessMessages();
+  EXPECT_EQ(Host->GetFrameCount(), Frames + 1);
+  EXPECT_GT(Host->GetLastFrameMicroseconds(), 0);
+  Box->Repaint();
+  Application().ProcessMessages();
+  EXPECT_EQ(Host->GetFrameCount(), Frames + 2);
+  // The system lost the window's pixels.
+  Send(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(Host->GetFrameCount(), Frames + 3);
+  Application().ProcessMessages();
+  EXPECT_EQ(Host->GetFrameCount(), Frames + 3);
+}
+
+TEST_F(WindowHost, TheFormFollowsTheWindowsSize) {
+  auto* Client = new TColorBox(&Form, {0, 0, 10, 10}, TAlphaColors::Blue);
+  Client->SetAlign(TAlignLayout::Client);
+  Host->SetClientSize(300, 120);
+  EXPECT_EQ(Form.GetClientWidth(), 300);
+  EXPECT_EQ(Form.GetClientHeight(), 120);
+  EXPECT_EQ(Client->GetWidth(), 300);
+  Settle();
+  int Width = 0;
+  int Height = 0;
+  SDL_GetWindowSize(SdlWindow(), &Width, &Height);
+  EXPECT_EQ(Width, 300);
+  EXPECT_EQ(Height, 120);
+
+  // The user (or a window manager) resizes the window.
+  SDL_SetWindowSize(SdlWindow(), 250, 100);
+  Settle();
+  EXPECT_EQ(Form.GetClientWidth(), 250);
+  EXPECT_EQ(Form.GetClientHeight(), 100);
+  EXPECT_EQ(Client->GetWidth(), 250);
+  EXPECT_EQ(Client->GetHeight(), 100);
+  const auto Shown = Host->Screenshot();
+  EXPECT_EQ(Shown->GetWidth(), 250);
+  EXPECT_EQ(TestSupport::PixelOf(*Shown, 249, 99), TAlphaColors::Blue);
+
+  Host->SetCaption(u"Größe ✓");
+  EXPECT_EQ(Form.GetCaption(), u"Größe ✓");
+  EXPECT_STREQ(SDL_GetWindowTitle(SdlWindow()), "Größe ✓");
+}
+
+TEST_F(WindowHost, RunEndsWhenATimerTerminatesItWhileItWaitsInTheWindowSystem) {
+  TTimer Timer(nullptr);
+  Timer.SetInterval(30);
+  int Ticks = 0;
+  Timer.SetOnTimer([&](TObject*) {
+    ++Ticks;
+    Application().Terminate();
+  });
+  Application().Run();
+  EXPECT_EQ(Ticks, 1);
+  EXPECT_FALSE(Application().GetTerminated());
+}
+
+TEST_F(WindowHost, RunWithoutTimersSleepsUntilAnEventArrives) {
+  // Should the wait never end, this ends it and the test fails.
+  TTimer Rescue(nullptr);
+  Rescue.SetInterval(10000);
+  bool Rescued = false;
+  Rescue.SetOnTimer([&](TObject*) {
+    Rescued = true;
+    Application().Terminate();
+  });
+  // Another thread quits the application, as a signal would.
+  std::thread Quitter([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SDL_Event Quit;
+    std::memset(&Quit, 0, sizeof Quit);
+    Quit.type = SDL_QUIT;
+    SDL_PushEvent(&Quit);
+  });
+  Application().Run();
+  Quitter.join();
+  EXPECT_FALSE(Rescued);
+}
+
+TEST_F(WindowHost, ProvidesTheScreenAndClipboardWhileItLives) {
+  auto& Services = TPlatformServices::Current();
+  auto* Screen = Services.SupportsPlatformService<IFMXScreenService>();
+  ASSERT_NE(Screen, nullptr);
+  EXPECT_EQ(Screen->GetScreenScale(), Host->GetScale());
+  auto* Clipboard = Services.SupportsPlatformService<IFMXClipboardService>();
+  ASSERT_NE(Clipboard, nullptr);
+  Clipboard->SetClipboardText(u"Grüße, 世界 😀");
+  EXPECT_EQ(Clipboard->GetClipboardText(), u"Grüße, 世界 😀");
+
+  Host.reset();
+  EXPECT_EQ(Services.SupportsPlatformService<IFMXScreenService>(), nullptr);
+  EXPECT_EQ(Services.SupportsPlatformService<IFMXClipboardService>(), nullptr);
+
+  // A screen someone else provides stays theirs.
+  TestSupport::TScreenScale Mine(2);
+  Host = std::make_unique<TWindowHost>(Form);
+  EXPECT_EQ(Services.SupportsPlatformService<IFMXScreenService>()->GetScreenScale(), 2.0f);
+  Host.reset();
+  ASSERT_NE(Services.SupportsPlatformService<IFMXScreenService>(), nullptr);
+  EXPECT_EQ(Services.SupportsPlatformService<IFMXScreenService>()->GetScreenScale(), 2.0f);
+}
+
+TEST_F(WindowHost, WithoutADisplayItRaisesSayingWhy) {
+  Host.reset();
+  const std::string Display = std::getenv("DISPLAY");
+  setenv("DISPLAY", ":65000", 1);
+  try {
+    TWindowHost Failed(Form);
+    ADD_FAILURE() << "a window without a display";
+  } catch (const EWindowError& Error) {
+    const std::string Message = Error.what();
+    EXPECT_EQ(Message.rfind("Cannot open a window: ", 0), 0u) << Message;
+    EXPECT_GT(Message.size(), std::string("Cannot open a window: ").size());
+  }
+  setenv("DISPLAY", Display.c_str(), 1);
+  // Nothing of the failed attempt is left behind.
+  EXPECT_EQ(TPlatformServices::Current().SupportsPlatformService<IFMXClipboardService>(), nullptr);
+  Host = std::make_unique<TWindowHost>(Form);
+  Form.Invalidate();
+  Application().ProcessMessages();
+  EXPECT_EQ(Host->GetFrameCount(), 1u);
+}
+
+TEST_F(WindowHost, TwoWindowsEachGetTheirOwnEvents) {
+  TForm Other(nullptr);
+  Other.SetClientWidth(80);
+  Other.SetClientHeight(60);
+  TWindowHost Second(Other);
+  EXPECT_NE(Second.GetWindowID(), Host->GetWindowID());
+  auto* Mine = new TColorBox(&Form, {0, 0, 50, 50}, TAlphaColors::Red);
+  auto* Theirs = new TColorBox(&Other, {0, 0, 50, 50}, TAlphaColors::Blue);
+  int MyClicks = 0;
+  int TheirClicks = 0;
+  Mine->SetOnClick([&](TObject*) { ++MyClicks; });
+  Theirs->SetOnClick([&](TObject*) { ++TheirClicks; });
+  SDL_Event Press = Button(true, SDL_BUTTON_LEFT, 10, 10);
+  SDL_Event Release = Button(false, SDL_BUTTON_LEFT, 10, 10);
+  Press.button.windowID = Release.button.windowID = Second.GetWindowID();
+  Send(Press);
+  Send(Release);
+  EXPECT_EQ(MyClicks, 0);
+  EXPECT_EQ(TheirClicks, 1);
+  // Each paints its own form.
+  Settle();
+  EXPECT_EQ(TestSupport::PixelOf(*Second.Screenshot(), 5, 5), TAlphaColors::Blue);
+  EXPECT_EQ(TestSupport::PixelOf(*Host->Screenshot(), 5, 5), TAlphaColors::Red);
+}
+
+} // namespace
