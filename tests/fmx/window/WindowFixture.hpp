@@ -7,6 +7,7 @@
 #include <Fmx/WindowHost.hpp>
 
 #include "support/VirtualDisplay.hpp"
+#include "support/WindowEvents.hpp"
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
@@ -47,24 +48,9 @@ protected:
 
   // Handles what the window system sends until it falls quiet: the window
   // being mapped, exposed, focused.
-  void Settle() {
-    Fmx::Application().ProcessMessages();
-    for (int Turn = 0; Turn < 40 && SDL_WaitEventTimeout(nullptr, 50) == 1; ++Turn)
-      Fmx::Application().ProcessMessages();
-  }
-
-  // Queues Event as the system would, then lets the loop take a turn.
-  void Send(SDL_Event Event) {
-    ASSERT_EQ(SDL_PushEvent(&Event), 1) << SDL_GetError();
-    Fmx::Application().ProcessMessages();
-  }
-
-  SDL_Event Blank(uint32_t Type) const {
-    SDL_Event Event;
-    std::memset(&Event, 0, sizeof Event);
-    Event.type = Type;
-    return Event;
-  }
+  void Settle() { TestSupport::SettleEvents(40, 50); }
+  void Send(SDL_Event Event) { TestSupport::SendEvent(Event); }
+  SDL_Event Blank(uint32_t Type) const { return TestSupport::BlankEvent(Type); }
   SDL_Event Button(bool Down, uint8_t Which, int X, int Y) const {
     SDL_Event Event = Blank(Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
     Event.button.windowID = Host->GetWindowID();

@@ -8,6 +8,7 @@
 #include "support/NavigationPages.hpp"
 #include "support/TextPages.hpp"
 #include "support/VirtualDisplay.hpp"
+#include "support/WindowEvents.hpp"
 #include <SDL2/SDL.h>
 
 #include <Fmx/WindowHost.hpp>
@@ -43,22 +44,11 @@ protected:
   }
 
   void Settle() {
-    Fmx::Application().ProcessMessages();
-    for (int Turn = 0; Turn < 20 && SDL_WaitEventTimeout(nullptr, 30) == 1; ++Turn)
-      Fmx::Application().ProcessMessages();
+    TestSupport::SettleEvents(20, 30);
     Host->PaintIfNeeded();
   }
-
-  void Send(SDL_Event Event) {
-    ASSERT_EQ(SDL_PushEvent(&Event), 1) << SDL_GetError();
-    Fmx::Application().ProcessMessages();
-  }
-  SDL_Event Blank(uint32_t Type) const {
-    SDL_Event Event;
-    std::memset(&Event, 0, sizeof Event);
-    Event.type = Type;
-    return Event;
-  }
+  void Send(SDL_Event Event) { TestSupport::SendEvent(Event); }
+  SDL_Event Blank(uint32_t Type) const { return TestSupport::BlankEvent(Type); }
   void Click(Fmx::TPointF At) {
     const int X = static_cast<int>(At.X), Y = static_cast<int>(At.Y);
     SDL_Event Move = Blank(SDL_MOUSEMOTION);
