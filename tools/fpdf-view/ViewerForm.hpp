@@ -89,6 +89,8 @@ public:
 
   // What the window shows.
   Fmx::UnicodeString GetStatusText() const;
+  // Shows Text in the message bar above the pages until Escape or the next message.
+  void ShowMessage(const Fmx::UnicodeString& Text);
   const Fmx::UnicodeString& GetMessageText() const { return FMessage; }
   TPromptKind GetPromptKind() const { return FPromptKind; }
   Fmx::UnicodeString GetPromptMessage() const;
@@ -169,7 +171,6 @@ private:
   bool HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
 
   // Status and messages (StatusLine.cpp).
-  void ShowMessage(const Fmx::UnicodeString& Text);
   void ClearMessage();
   void SetNote(const Fmx::UnicodeString& Text);
   void UpdateStatus();

@@ -1,5 +1,10 @@
 #include "WindowBinding.hpp"
 
+#include <Fmx/Timers.hpp>
+
+#include <cstdint>
+#include <exception>
+
 namespace FpdfView {
 
 void ConnectWindow(TViewerForm& Form, Fmx::TWindowHost& Host) {
@@ -9,6 +14,30 @@ void ConnectWindow(TViewerForm& Form, Fmx::TWindowHost& Host) {
     if (!Files.empty())
       Form.OpenFile(Fmx::FromUtf8(Files.front()));
   });
+}
+
+// An error while handling one event must not close the window and lose the
+// user's unsaved changes: it is shown and the loop goes on. Errors coming
+// faster than anyone could read them end the program instead of spinning.
+void RunShowingErrors(TViewerForm& Form) {
+  constexpr int MaxErrorsPerSecond = 20;
+  int64_t WindowStart = Fmx::Application().Now();
+  int Errors = 0;
+  for (;;) {
+    try {
+      Fmx::Application().Run();
+      return;
+    } catch (const std::exception& Error) {
+      const int64_t Now = Fmx::Application().Now();
+      if (Now - WindowStart > 1000) {
+        WindowStart = Now;
+        Errors = 0;
+      }
+      if (++Errors > MaxErrorsPerSecond)
+        throw;
+      Form.ShowMessage(u"Error: " + Fmx::FromUtf8(Error.what()));
+    }
+  }
 }
 
 } // namespace FpdfView

@@ -1,5 +1,6 @@
 // Ties the viewer to the window that shows it: the title follows the
-// document, and a file dropped on the window opens.
+// document, a file dropped on the window opens, and the loop shows errors
+// instead of ending on them.
 #pragma once
 
 #include "ViewerForm.hpp"
@@ -9,5 +10,9 @@
 namespace FpdfView {
 
 void ConnectWindow(TViewerForm& Form, Fmx::TWindowHost& Host);
+// Runs the application's loop until it terminates, showing each error from a
+// handler in the form's message bar and going on. More than 20 errors within
+// a second end it: the last one passes out.
+void RunShowingErrors(TViewerForm& Form);
 
 } // namespace FpdfView

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     FpdfView::ConnectWindow(Form, Host);
     if (!Command.FileName.empty())
       Form.OpenFile(Fmx::FromUtf8(Command.FileName), Fmx::FromUtf8(Command.Password));
-    Fmx::Application().Run();
+    FpdfView::RunShowingErrors(Form);
     return 0;
   } catch (const std::exception& Error) {
     std::fprintf(stderr, "fpdf-view: %s\n", Error.what());

@@ -1,7 +1,10 @@
 // Opening (errors, passwords) and saving, form filling included.
 #include "ViewerFixture.hpp"
+#include "WindowBinding.hpp"
 
 #include "support/FormPages.hpp"
+
+#include <Fmx/Timers.hpp>
 
 #include <filesystem>
 
@@ -107,4 +110,30 @@ TEST_F(ViewerFiles, SaveAsAsksForAPathAndReportsFailures) {
       << Fmx::ToUtf8(Form->GetMessageText());
   EXPECT_TRUE(Form->HasDocument());
   EXPECT_TRUE(Form->Save());
+}
+
+TEST_F(ViewerFiles, TheLoopShowsAnErrorAndGoesOnUntilErrorsFlood) {
+  Fmx::TTestClock Clock;
+  int Fired = 0;
+  Fmx::TTimer Timer(nullptr);
+  Timer.SetInterval(10);
+  // Fails twice, then ends the loop: the window stays, showing the error.
+  Timer.SetOnTimer([&](Fmx::TObject*) {
+    if (++Fired <= 2)
+      throw Fmx::Exception(u"the handler failed");
+    Fmx::Application().Terminate();
+  });
+  RunShowingErrors(*Form);
+  EXPECT_EQ(Fired, 3);
+  EXPECT_EQ(Form->GetMessageText(), u"Error: the handler failed");
+
+  // A handler failing at every turn ends it rather than spinning.
+  Fired = 0;
+  Timer.SetOnTimer([&](Fmx::TObject*) {
+    ++Fired;
+    throw Fmx::Exception(u"again");
+  });
+  Timer.SetInterval(1);
+  EXPECT_THROW(RunShowingErrors(*Form), Fmx::Exception);
+  EXPECT_EQ(Fired, 21);
 }
