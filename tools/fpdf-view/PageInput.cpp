@@ -33,8 +33,6 @@ bool DevicePoint(float X, float Y, int32_t& DeviceX, int32_t& DeviceY) {
   return true;
 }
 
-Fmx::UnicodeString Number(int Value) { return Fmx::FromUtf8(std::to_string(Value)); }
-
 } // namespace
 
 void TViewerForm::HookPageInput(TPageView& View, int Index) {

@@ -4,6 +4,8 @@
 // on: a scroll step renders only the bands it newly exposes.
 #include "PageView.hpp"
 
+#include "Widgets.hpp"
+
 #include <Fmx/Canvas.hpp>
 
 #include <algorithm>
@@ -61,9 +63,7 @@ void TPageView::Paint() {
     return;
   if (!GetActive()) {
     FBands.clear();
-    Canvas->GetFill()->SetKind(Fmx::TBrushKind::Solid);
-    Canvas->GetFill()->SetColor(GetColor());
-    Canvas->FillRect(GetLocalRect(), 0, 0, Fmx::AllCorners, 1);
+    FillRectangle(*Canvas, GetLocalRect(), GetColor());
     return;
   }
   const Fmx::TRectF Visible = VisibleArea(*this);

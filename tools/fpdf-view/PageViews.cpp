@@ -82,7 +82,7 @@ void TViewerForm::UpdateLoadedViews() {
       View.SetLoaded(Near);
     } catch (const Fmx::Exception& Error) {
       // A damaged page stays a white sheet; the others still show.
-      ShowMessage(u"Page " + Fmx::FromUtf8(std::to_string(Index + 1)) + u": " + Error.Message());
+      ShowMessage(u"Page " + Number(Index + 1) + u": " + Error.Message());
     }
     // An unloaded page is no target for the mouse: it would reach the engine.
     View.SetHitTest(View.GetActive());

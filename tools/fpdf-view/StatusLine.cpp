@@ -10,12 +10,6 @@
 
 namespace FpdfView {
 
-namespace {
-
-Fmx::UnicodeString Number(int Value) { return Fmx::FromUtf8(std::to_string(Value)); }
-
-} // namespace
-
 void TViewerForm::ShowMessage(const Fmx::UnicodeString& Text) {
   FMessage = Text;
   FMessageLabel->SetText(u"  " + Text);

@@ -1,6 +1,10 @@
 #include "Widgets.hpp"
 
+#include <string>
+
 namespace FpdfView {
+
+Fmx::UnicodeString Number(int Value) { return Fmx::FromUtf8(std::to_string(Value)); }
 
 void FillRectangle(Fmx::TCanvas& Canvas, const Fmx::TRectF& Rect, Fmx::TAlphaColor Color,
                    float Radius) {

@@ -42,6 +42,9 @@ private:
   Fmx::TNotifyEvent FOnResized;
 };
 
+// Value in decimal, for the texts the window shows.
+Fmx::UnicodeString Number(int Value);
+
 void FillRectangle(Fmx::TCanvas& Canvas, const Fmx::TRectF& Rect, Fmx::TAlphaColor Color,
                    float Radius = 0);
 

@@ -23,18 +23,6 @@ constexpr TAlphaColor FocusedBorderColor = 0xFF2E7CD6;
 constexpr TAlphaColor SelectionColor = 0xFFB8D6FB;
 constexpr TAlphaColor PromptColor = 0xFF9A9A9A;
 
-float LineTop(TTextAlign Align, float Top, float Bottom, float Height) {
-  switch (Align) {
-  case TTextAlign::Leading:
-    return Top;
-  case TTextAlign::Trailing:
-    return Bottom - Height;
-  case TTextAlign::Center:
-    break;
-  }
-  return Top + (Bottom - Top - Height) / 2;
-}
-
 // Device column X (logical) falls in, back in logical units: the caret
 // covers exactly one pixel column.
 float SnapX(const TCanvas& Canvas, float X) {
@@ -136,7 +124,7 @@ void TEdit::Paint() {
   UpdateScroll(Scale);
   const float Origin = Inset - FScroll;
   const float LineHeight = Detail::LineHeightAt(GetFontSize(), Scale);
-  const float Top = LineTop(GetVertTextAlign(), Box.Top, Box.Bottom, LineHeight);
+  const float Top = Detail::AlignedStart(GetVertTextAlign(), Box.Top, Box.Bottom, LineHeight);
   if (Focused && GetSelLength() > 0) {
     const float From = Detail::MeasureTextAt(Shown(GetSelStart()), GetFontSize(), Scale);
     const float To =

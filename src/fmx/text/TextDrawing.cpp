@@ -39,11 +39,7 @@ float LineHeightAt(float FontSize, float Scale) {
   return static_cast<float>(TTF_FontHeight(&FontAtPixels(PixelSizeFor(FontSize, Scale)))) / Scale;
 }
 
-} // namespace Detail
-
-namespace {
-
-float Place(TTextAlign Align, float Start, float End, float Size) {
+float AlignedStart(TTextAlign Align, float Start, float End, float Size) {
   switch (Align) {
   case TTextAlign::Leading:
     return Start;
@@ -54,6 +50,10 @@ float Place(TTextAlign Align, float Start, float End, float Size) {
   }
   return Start + (End - Start - Size) / 2;
 }
+
+} // namespace Detail
+
+namespace {
 
 // The canvas's matrix and clip as they were, however drawing ends.
 class TStateScope {
@@ -89,8 +89,8 @@ void FillText(TCanvas& Canvas, const TRectF& Rect, const UnicodeString& Text, fl
   const TRectF Device = Canvas.GetMatrix().Transform(Rect);
   const auto Width = static_cast<float>(Image->GetWidth());
   const auto Height = static_cast<float>(Image->GetHeight());
-  const float X = std::round(Place(HorzAlign, Device.Left, Device.Right, Width));
-  const float Y = std::round(Place(VertAlign, Device.Top, Device.Bottom, Height));
+  const float X = std::round(Detail::AlignedStart(HorzAlign, Device.Left, Device.Right, Width));
+  const float Y = std::round(Detail::AlignedStart(VertAlign, Device.Top, Device.Bottom, Height));
   // Device pixels from here on: the image meets them one to one.
   Canvas.SetMatrix(TMatrix::Identity());
   Canvas.DrawBitmap(*Image, {0, 0, Width, Height}, {X, Y, X + Width, Y + Height}, Opacity, true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <Fmx/Canvas.hpp>
+#include <Fmx/StdCtrls.hpp>
 
 namespace Fmx::Detail {
 
@@ -13,6 +14,8 @@ float TextScale(const TCanvas& Canvas);
 float ScreenTextScale();
 // Logical width of Text at FontSize, shaped at Scale.
 float MeasureTextAt(const UnicodeString& Text, float FontSize, float Scale);
+// Where a run of Size starts between Start and End, aligned as Align says.
+float AlignedStart(TTextAlign Align, float Start, float End, float Size);
 // Logical height of a line of the font (ascent plus descent).
 float LineHeightAt(float FontSize, float Scale);
 
