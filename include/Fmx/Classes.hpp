@@ -93,6 +93,9 @@ public:
   // component. Plain components have none.
   virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void SetParentComponent(TComponent* Value);
+  // Its place among its parent component's children, which stored forms
+  // keep; -1 without a parent component.
+  virtual int GetParentIndex() const { return -1; }
 
   // The properties stored with a form. The base publishes none: Name goes in
   // the object header. Overrides call the inherited one first.

@@ -50,6 +50,7 @@ public:
   // Stored forms nest an object inside its parent's.
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
+  int GetParentIndex() const override;
 
 protected:
   // The object that takes the children given to this one: itself, or an

@@ -85,10 +85,9 @@ private:
   friend class TControl;
   // Clears the paint mark once the form is painted.
   friend class Detail::TPainter;
-  // A control leaving the form (destroyed, hidden, disabled, moved away)
-  // stops being focused, captured or hovered, without events.
-  void Forget(TControl* Control);
-  // The same for Object and everything below it.
+  // Object and everything below it leaving the form (destroyed, hidden,
+  // disabled, moved away) stop being focused, captured or hovered, without
+  // events.
   void ForgetWithin(const TFmxObject* Object);
   bool CanTakeFocus(const TControl* Control) const;
   // Moves the hover to Control, with DoMouseLeave and DoMouseEnter.

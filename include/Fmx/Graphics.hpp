@@ -119,6 +119,8 @@ public:
   // False for an empty bitmap.
   bool Map(TMapAccess Access, TBitmapData& Data);
   void Unmap(TBitmapData& Data);
+  // Maps a bitmap that must not change: the pixels are only to be read.
+  bool MapForReading(TBitmapData& Data) const;
 
   void Clear(TAlphaColor Color);
 
@@ -162,6 +164,22 @@ public:
 
 private:
   TBitmap& FBitmap;
+  TBitmapData FData;
+  bool FMapped;
+};
+
+// TBitmapMapping for reading a bitmap that the holder may not change.
+class TBitmapReadMapping {
+public:
+  explicit TBitmapReadMapping(const TBitmap& Bitmap) : FMapped(Bitmap.MapForReading(FData)) {}
+  TBitmapReadMapping(const TBitmapReadMapping&) = delete;
+  TBitmapReadMapping& operator=(const TBitmapReadMapping&) = delete;
+
+  bool Mapped() const { return FMapped; }
+  const TBitmapData& Data() const { return FData; }
+  const uint8_t* Row(int Y) const { return static_cast<const uint8_t*>(FData.GetScanline(Y)); }
+
+private:
   TBitmapData FData;
   bool FMapped;
 };

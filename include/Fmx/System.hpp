@@ -19,6 +19,9 @@ using UnicodeString = std::u16string;
 std::string ToUtf8(const UnicodeString& Text);
 UnicodeString FromUtf8(const std::string& Text);
 
+// A whole number in decimal, as the framework writes numbers into texts.
+UnicodeString IntToStr(int64_t Value);
+
 // The base of every exception the framework and the unit raise.
 class Exception : public std::exception {
 public:
@@ -122,6 +125,8 @@ struct TRect {
   int32_t Width() const { return Right - Left; }
   int32_t Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  // The area both cover; an empty rectangle at the origin when they do not meet.
+  static TRect Intersect(const TRect& A, const TRect& B);
   bool operator==(const TRect&) const = default;
 };
 
@@ -133,6 +138,23 @@ struct TRectF {
   float Width() const { return Right - Left; }
   float Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  // Left and top edges belong to the rectangle, right and bottom ones do not,
+  // so that rectangles side by side never share a point.
+  bool Contains(TPointF Point) const {
+    return Point.X >= Left && Point.X < Right && Point.Y >= Top && Point.Y < Bottom;
+  }
+  bool IntersectsWith(const TRectF& Other) const {
+    return Left < Other.Right && Other.Left < Right && Top < Other.Bottom && Other.Top < Bottom;
+  }
+  // The area both cover; empty (Right <= Left or Bottom <= Top) when they do
+  // not meet.
+  static TRectF Intersect(const TRectF& A, const TRectF& B);
+  void Offset(float DX, float DY) {
+    Left += DX;
+    Right += DX;
+    Top += DY;
+    Bottom += DY;
+  }
   bool operator==(const TRectF&) const = default;
 };
 

@@ -16,11 +16,6 @@ namespace {
 
 constexpr Fmx::TAlphaColor DesignFrameColor = 0xA0909090;
 
-Fmx::TRectF Intersection(const Fmx::TRectF& A, const Fmx::TRectF& B) {
-  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-          std::min(A.Bottom, B.Bottom)};
-}
-
 // trunc(Scale x Length) in double. A view too large for the engine's 32-bit
 // device coordinates (or a scale that is no number) cannot be laid out.
 int32_t DevicePixels(double Scale, float Length) {
@@ -43,10 +38,9 @@ Fmx::TRectF VisibleArea(const Fmx::TControl& View) {
     Shown = Form->GetClientRect();
   else
     return Local;
-  Fmx::TPointF Position = View.GetPosition();
-  Shown = {Shown.Left - Position.X, Shown.Top - Position.Y, Shown.Right - Position.X,
-           Shown.Bottom - Position.Y};
-  return Intersection(Shown, Local);
+  const Fmx::TPointF Position = View.GetPosition();
+  Shown.Offset(-Position.X, -Position.Y);
+  return Fmx::TRectF::Intersect(Shown, Local);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TFmxObject::~TFmxObject() {
 
 TFmxObject* TFmxObject::GetChild(int Index) const {
   if (Index < 0 || Index >= GetChildrenCount())
-    throw EListError(u"List index out of bounds (" + FromUtf8(std::to_string(Index)) + u")");
+    throw EListError(u"List index out of bounds (" + IntToStr(Index) + u")");
   return FChildren[static_cast<size_t>(Index)];
 }
 
@@ -47,6 +47,13 @@ void TFmxObject::SetParentComponent(TComponent* Value) {
     SetParent(Parent);
   else if (!Value)
     SetParent(nullptr);
+}
+
+int TFmxObject::GetParentIndex() const {
+  if (!FParent)
+    return -1;
+  const auto& Siblings = FParent->FChildren;
+  return static_cast<int>(std::find(Siblings.begin(), Siblings.end(), this) - Siblings.begin());
 }
 
 void TFmxObject::DoAddObject(TFmxObject*) {}

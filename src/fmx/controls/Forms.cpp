@@ -89,8 +89,6 @@ void TCommonCustomForm::SetFocused(TControl* Control) {
     Control->DoEnter();
 }
 
-void TCommonCustomForm::Forget(TControl* Control) { ForgetWithin(Control); }
-
 void TCommonCustomForm::ForgetWithin(const TFmxObject* Object) {
   if (!Object)
     return;

@@ -10,11 +10,6 @@ namespace Fmx {
 
 namespace {
 
-bool Contains(const TRectF& Rect, TPointF Point) {
-  return Point.X >= Rect.Left && Point.X < Rect.Right && Point.Y >= Rect.Top &&
-         Point.Y < Rect.Bottom;
-}
-
 bool IsFinite(float X, float Y) { return std::isfinite(X) && std::isfinite(Y); }
 
 TControl* FindAt(const TControl& Control, TPointF Point);
@@ -42,10 +37,10 @@ TControl* FindAmong(const TFmxObject& Parent, TPointF Point) {
 TControl* FindAt(const TControl& Control, TPointF Point) {
   if (!Control.GetVisible() || !Control.GetEnabled())
     return nullptr;
-  if (Contains(Control.GetClipRect(), Point))
+  if (Control.GetClipRect().Contains(Point))
     if (TControl* Found = FindAmong(Control, Point))
       return Found;
-  if (Control.GetHitTest() && Contains(Control.GetLocalRect(), Point))
+  if (Control.GetHitTest() && Control.GetLocalRect().Contains(Point))
     return const_cast<TControl*>(&Control);
   return nullptr;
 }
@@ -53,7 +48,7 @@ TControl* FindAt(const TControl& Control, TPointF Point) {
 } // namespace
 
 TControl* TCommonCustomForm::ObjectAtPoint(TPointF Point) const {
-  if (!Contains(GetClientRect(), Point))
+  if (!GetClientRect().Contains(Point))
     return nullptr;
   return FindAmong(*this, Point);
 }
@@ -155,7 +150,7 @@ void TCommonCustomForm::MouseUp(TMouseButton Button, TShiftState Shift, float X,
   if (Target) {
     Live.Watch(Target);
     TPointF Local = Target->AbsoluteToLocal(Point);
-    bool Inside = Contains(Target->GetLocalRect(), Local);
+    bool Inside = Target->GetLocalRect().Contains(Local);
     Target->MouseUp(Button, Shift, Local.X, Local.Y);
     if (Button == mbLeft && !Double && Inside && Live.Alive(Target))
       Target->Click();

@@ -102,7 +102,7 @@ void TComponent::Destroying() {
 
 TComponent* TComponent::GetComponent(int Index) const {
   if (Index < 0 || Index >= GetComponentCount())
-    throw EListError(u"List index out of bounds (" + FromUtf8(std::to_string(Index)) + u")");
+    throw EListError(u"List index out of bounds (" + IntToStr(Index) + u")");
   return FComponents[static_cast<size_t>(Index)];
 }
 

@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -28,6 +29,19 @@ std::string ToUtf8(const UnicodeString& Text) {
   Result.reserve(Valid.size());
   utf8::unchecked::utf16to8(Valid.begin(), Valid.end(), std::back_inserter(Result));
   return Result;
+}
+
+UnicodeString IntToStr(int64_t Value) { return FromUtf8(std::to_string(Value)); }
+
+TRect TRect::Intersect(const TRect& A, const TRect& B) {
+  const TRect Result{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                     std::min(A.Bottom, B.Bottom)};
+  return Result.IsEmpty() ? TRect{} : Result;
+}
+
+TRectF TRectF::Intersect(const TRectF& A, const TRectF& B) {
+  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+          std::min(A.Bottom, B.Bottom)};
 }
 
 UnicodeString FromUtf8(const std::string& Text) {

@@ -16,30 +16,6 @@ using namespace Detail;
 
 namespace {
 
-// Keeps the source mapped for the length of one drawing.
-class TMappedSource {
-public:
-  explicit TMappedSource(const TBitmap& Bitmap) : FBitmap(const_cast<TBitmap&>(Bitmap)) {
-    // Mapped for reading only: the pixels are not touched.
-    FMapped = FBitmap.Map(TMapAccess::Read, FData);
-  }
-  ~TMappedSource() {
-    if (FMapped)
-      FBitmap.Unmap(FData);
-  }
-  TMappedSource(const TMappedSource&) = delete;
-  TMappedSource& operator=(const TMappedSource&) = delete;
-
-  bool Mapped() const { return FMapped; }
-  const TBitmapData& Data() const { return FData; }
-  const uint8_t* Row(int Y) const { return static_cast<const uint8_t*>(FData.GetScanline(Y)); }
-
-private:
-  TBitmap& FBitmap;
-  TBitmapData FData;
-  bool FMapped = false;
-};
-
 bool Whole(double Value) { return std::abs(Value - std::round(Value)) < 1e-3; }
 
 // Device pixels as int, with room for adding a bitmap's size.
@@ -213,7 +189,7 @@ void TCanvas::DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRec
   if (Area.IsEmpty())
     return;
 
-  TMappedSource Pixels(Bitmap);
+  const TBitmapReadMapping Pixels(Bitmap);
   if (!Pixels.Mapped())
     return;
   const TChannelOrder SourceOrder = ChannelOrderOf(Pixels.Data().PixelFormat);

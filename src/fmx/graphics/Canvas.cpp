@@ -12,14 +12,6 @@ using namespace Detail;
 
 namespace {
 
-TRect Intersect(const TRect& A, const TRect& B) {
-  TRect Result{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-               std::min(A.Bottom, B.Bottom)};
-  if (Result.IsEmpty())
-    return {};
-  return Result;
-}
-
 // Where a row crosses the corner ellipses: how far the filled span starts
 // after Left (or ends before Right) at the height of the pixel centre Y.
 double CornerInset(double Y, double Top, double Bottom, double RX, double RY, bool AtTop,
@@ -66,7 +58,9 @@ void TCanvas::CheckScene() const {
     throw ECanvasError(u"Canvas drawing outside BeginScene and EndScene");
 }
 
-TRect TCanvas::DrawableClip() const { return Intersect(FClip, {0, 0, FData.Width, FData.Height}); }
+TRect TCanvas::DrawableClip() const {
+  return TRect::Intersect(FClip, {0, 0, FData.Width, FData.Height});
+}
 
 TRectF TCanvas::ToDevice(const TRectF& Rect) const {
   if (FMatrix.M12 != 0 || FMatrix.M21 != 0)
@@ -84,7 +78,7 @@ TRectF TCanvas::ToDevice(const TRectF& Rect) const {
 }
 
 void TCanvas::SetClip(const TRect& DeviceRect) {
-  FClip = Intersect(DeviceRect, {0, 0, FBitmap.GetWidth(), FBitmap.GetHeight()});
+  FClip = TRect::Intersect(DeviceRect, {0, 0, FBitmap.GetWidth(), FBitmap.GetHeight()});
 }
 
 void TCanvas::IntersectClipRect(const TRectF& Rect) {
@@ -93,7 +87,7 @@ void TCanvas::IntersectClipRect(const TRectF& Rect) {
                      PixelFrom(Device.Top, FClip.Top, FClip.Bottom),
                      PixelFrom(Device.Right, FClip.Left, FClip.Right),
                      PixelFrom(Device.Bottom, FClip.Top, FClip.Bottom)};
-  FClip = Intersect(FClip, Pixels);
+  FClip = TRect::Intersect(FClip, Pixels);
 }
 
 void TCanvas::RestoreState(const TCanvasSaveState& State) {

@@ -18,8 +18,6 @@ namespace {
 
 std::atomic<int64_t> MaxBitmapPixels{DefaultMaxBitmapPixels};
 
-UnicodeString Decimal(int64_t Value) { return FromUtf8(std::to_string(Value)); }
-
 std::vector<uint8_t> ReadRest(TStream& Stream) {
   std::vector<uint8_t> Bytes;
   uint8_t Chunk[64 * 1024];
@@ -51,8 +49,8 @@ private:
 } // namespace
 
 EBitmapPixelLimit::EBitmapPixelLimit(int64_t Width, int64_t Height, int64_t Limit)
-    : EBitmapSizeTooBig(u"Bitmap of " + Decimal(Width) + u" x " + Decimal(Height) +
-                        u" pixels is over the limit of " + Decimal(Limit) +
+    : EBitmapSizeTooBig(u"Bitmap of " + IntToStr(Width) + u" x " + IntToStr(Height) +
+                        u" pixels is over the limit of " + IntToStr(Limit) +
                         u" pixels (Fmx::SetMaxBitmapPixels sets it)"),
       FWidth(Width), FHeight(Height), FLimit(Limit) {}
 
@@ -116,18 +114,23 @@ void Detail::SetSizeForOverwrite(TBitmap& Bitmap, int Width, int Height) {
   Bitmap.Resize(Width, Height);
 }
 
-bool TBitmap::Map(TMapAccess, TBitmapData& Data) {
+// The access is the caller's promise; mapping only hands out the pixels.
+bool TBitmap::Map(TMapAccess, TBitmapData& Data) { return MapForReading(Data); }
+
+void TBitmap::Unmap(TBitmapData& Data) { Data = TBitmapData(); }
+
+bool TBitmap::MapForReading(TBitmapData& Data) const {
   if (IsEmpty())
     return false;
   Data.Width = FWidth;
   Data.Height = FHeight;
   Data.Pitch = FWidth * 4;
   Data.PixelFormat = FPixelFormat;
-  Data.Data = FPixels.data();
+  // The record's pointer is not const; a read mapping promises not to write
+  // through it.
+  Data.Data = const_cast<uint8_t*>(FPixels.data());
   return true;
 }
-
-void TBitmap::Unmap(TBitmapData& Data) { Data = TBitmapData(); }
 
 void TBitmap::Clear(TAlphaColor Color) {
   TBitmapData Data;
@@ -144,14 +147,8 @@ void TBitmap::SaveToStream(TStream& Stream) const {
 void TBitmap::SaveToStream(TStream& Stream, TPngCompression Compression) const {
   if (IsEmpty())
     throw EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
-  TBitmapData Pixels;
-  Pixels.Width = FWidth;
-  Pixels.Height = FHeight;
-  Pixels.Pitch = FWidth * 4;
-  Pixels.PixelFormat = FPixelFormat;
-  // The writer only reads.
-  Pixels.Data = const_cast<uint8_t*>(FPixels.data());
-  Detail::WritePng(Pixels, Stream, Compression);
+  const TBitmapReadMapping Pixels(*this);
+  Detail::WritePng(Pixels.Data(), Stream, Compression);
 }
 
 void TBitmap::LoadFromStream(TStream& Stream) { DecodePng(ReadRest(Stream), u""); }

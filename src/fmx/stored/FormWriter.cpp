@@ -1,4 +1,3 @@
-#include <Fmx/Controls.hpp>
 #include <Fmx/StoredForms.hpp>
 
 #include <algorithm>
@@ -70,7 +69,7 @@ private:
     std::vector<size_t> Slots;
     std::vector<TComponent*> Visual;
     for (size_t I = 0; I < Inner.size(); ++I)
-      if (dynamic_cast<TFmxObject*>(Inner[I]) && dynamic_cast<TFmxObject*>(Inner[I])->GetParent()) {
+      if (Inner[I]->GetParentIndex() >= 0) {
         Slots.push_back(I);
         Visual.push_back(Inner[I]);
       }
@@ -82,16 +81,11 @@ private:
   }
 
   // The child indices from the top of the object's tree down to it.
-  static std::vector<int> TreePath(TComponent* Component) {
+  static std::vector<int> TreePath(const TComponent* Component) {
     std::vector<int> Path;
-    for (auto* Object = dynamic_cast<TFmxObject*>(Component); Object && Object->GetParent();
-         Object = Object->GetParent()) {
-      TFmxObject* Parent = Object->GetParent();
-      int Index = 0;
-      while (Index < Parent->GetChildrenCount() && Parent->GetChild(Index) != Object)
-        ++Index;
-      Path.insert(Path.begin(), Index);
-    }
+    for (; Component && Component->GetParentIndex() >= 0;
+         Component = Component->GetParentComponent())
+      Path.insert(Path.begin(), Component->GetParentIndex());
     return Path;
   }
 

@@ -188,7 +188,7 @@ public:
   std::string ToText() const override {
     int Value = FGet();
     if (Value < 0 || Value >= static_cast<int>(FIdentifiers.size()))
-      throw EWriteError(u"Invalid value " + FromUtf8(std::to_string(Value)) + u" of property " +
+      throw EWriteError(u"Invalid value " + IntToStr(Value) + u" of property " +
                         FromUtf8(GetName()));
     return FIdentifiers[static_cast<size_t>(Value)];
   }

@@ -20,10 +20,6 @@ constexpr TAlphaColor DisabledTextColor = 0xFF9A9A9A;
 constexpr TAlphaColor FocusColor = 0xFF303030;
 constexpr float Radius = 3;
 
-bool Inside(const TRectF& Rect, float X, float Y) {
-  return X >= Rect.Left && X < Rect.Right && Y >= Rect.Top && Y < Rect.Bottom;
-}
-
 } // namespace
 
 TButton::TButton(TComponent* Owner) : TTextControl(Owner) {
@@ -44,7 +40,7 @@ void TButton::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y
 void TButton::MouseMove(TShiftState Shift, float X, float Y) {
   // While pressed the form sends every move here; the face shows whether a
   // release would click.
-  if (FPressed && Inside(GetLocalRect(), X, Y) != FHot) {
+  if (FPressed && GetLocalRect().Contains({X, Y}) != FHot) {
     FHot = !FHot;
     Repaint();
   }
@@ -53,7 +49,7 @@ void TButton::MouseMove(TShiftState Shift, float X, float Y) {
 
 void TButton::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
   const bool DoubleClick =
-      Button == mbLeft && FPressed && FDoublePress && Inside(GetLocalRect(), X, Y);
+      Button == mbLeft && FPressed && FDoublePress && GetLocalRect().Contains({X, Y});
   if (Button == mbLeft) {
     FPressed = false;
     FDoublePress = false;

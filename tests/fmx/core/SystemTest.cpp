@@ -4,10 +4,45 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 using namespace Fmx;
 
 namespace {
+
+TEST(FmxSystem, IntToStrWritesEveryWholeNumber) {
+  EXPECT_EQ(IntToStr(0), u"0");
+  EXPECT_EQ(IntToStr(-42), u"-42");
+  EXPECT_EQ(IntToStr(INT64_MIN), u"-9223372036854775808");
+}
+
+TEST(FmxSystem, RectanglesHoldTheirLeftAndTopEdgesOnly) {
+  const TRectF Rect{0, 0, 10, 5};
+  const struct {
+    TPointF Point;
+    bool Inside;
+  } Cases[] = {{{0, 0}, true},  {{9.99f, 4.99f}, true}, {{10, 2}, false},
+               {{2, 5}, false}, {{-0.01f, 2}, false},   {{NAN, 2}, false}};
+  for (const auto& Case : Cases)
+    EXPECT_EQ(Rect.Contains(Case.Point), Case.Inside) << Case.Point.X << ", " << Case.Point.Y;
+  EXPECT_FALSE(TRectF{}.Contains({0, 0}));
+}
+
+TEST(FmxSystem, RectanglesIntersectAndMove) {
+  const TRectF A{0, 0, 10, 10};
+  EXPECT_EQ(TRectF::Intersect(A, {5, -5, 20, 5}), (TRectF{5, 0, 10, 5}));
+  EXPECT_TRUE(A.IntersectsWith({5, -5, 20, 5}));
+  // Touching edges share no area.
+  EXPECT_FALSE(A.IntersectsWith({10, 0, 20, 10}));
+  EXPECT_TRUE(TRectF::Intersect(A, {10, 0, 20, 10}).IsEmpty());
+  TRectF Moved = A;
+  Moved.Offset(-2, 3);
+  EXPECT_EQ(Moved, (TRectF{-2, 3, 8, 13}));
+  // Whole-pixel rectangles that do not meet give the empty one at the origin.
+  EXPECT_EQ(TRect::Intersect({0, 0, 4, 4}, {2, 1, 9, 9}), (TRect{2, 1, 4, 4}));
+  EXPECT_EQ(TRect::Intersect({0, 0, 4, 4}, {5, 5, 9, 9}), TRect{});
+}
 
 TEST(FmxSystem, Utf8ConversionsRoundTrip) {
   const UnicodeString Texts[] = {u"",

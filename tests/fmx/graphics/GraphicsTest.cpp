@@ -111,6 +111,23 @@ TEST_F(FmxGraphics, PixelsFollowTheByteOrderLabel) {
   Bitmap.Unmap(Data);
 }
 
+TEST_F(FmxGraphics, AReadMappingShowsAConstBitmapAsItIs) {
+  TBitmap Bitmap(2, 1);
+  Bitmap.SetPixelFormat(TPixelFormat::BGRA);
+  Bitmap.Clear(0xFF102030);
+  const TBitmap& Reading = Bitmap;
+  {
+    const TBitmapReadMapping Mapping(Reading);
+    ASSERT_TRUE(Mapping.Mapped());
+    EXPECT_EQ(Mapping.Data().Width, 2);
+    EXPECT_EQ(Mapping.Data().PixelFormat, TPixelFormat::BGRA);
+    EXPECT_EQ(Mapping.Row(0)[4], 0x30);
+    EXPECT_EQ(Mapping.Data().GetPixel(1, 0), 0xFF102030u);
+  }
+  const TBitmap Empty;
+  EXPECT_FALSE(TBitmapReadMapping(Empty).Mapped());
+}
+
 TEST_F(FmxGraphics, PngKeepsTrueColoursWhateverTheByteOrder) {
   for (TPixelFormat Format : {TPixelFormat::RGBA, TPixelFormat::BGRA}) {
     TBitmap Bitmap(4, 2);
