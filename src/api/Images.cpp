@@ -1,8 +1,8 @@
 #include <Velmont/FireMonkey/PDFium/Api.hpp>
 
+#include "api/EngineObjects.hpp"
 #include "api/EngineSymbols.hpp"
-#include "engine/EngineObjects.hpp"
-#include "engine/PixelRows.hpp"
+#include "api/PixelRows.hpp"
 
 #include <climits>
 #include <cstdint>
@@ -62,7 +62,7 @@ FPDF_BOOL FPDFPageObj_GetDIB(FPDF_PAGEOBJECT page_object, int* height, int* widt
       Width > INT_MAX / 4)
     return 0;
   if (buffer)
-    Detail::WidenEngineRows(Bitmap.get(), buffer);
+    Detail::ToBgraRows(Bitmap.get(), buffer, Width * 4);
   Store(height, Height);
   Store(width, Width);
   Store(bpp, 32);

@@ -3,8 +3,8 @@
 // same operations on its own page.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "api/EngineObjects.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
 #include "engine/EngineText.hpp"
 #include "engine/Shared.hpp"
 

@@ -3,8 +3,8 @@
 // content stream, so that a later save writes it.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "api/EngineObjects.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
 #include "engine/Shared.hpp"
 
 #include <algorithm>

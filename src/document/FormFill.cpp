@@ -4,16 +4,15 @@
 // The free functions work on any engine page so that the view can offer the
 // same operations on its own page.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
-#include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
 #include <Fmx/Timers.hpp>
 
-#include "document/PageQueries.hpp"
+#include "api/EngineObjects.hpp"
 #include "engine/CallbackExceptions.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
 #include "engine/EngineText.hpp"
 #include "engine/Shared.hpp"
+#include "page/FieldValues.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -28,10 +27,6 @@ constexpr int AllFieldTypes = 0;
 // The engine hands each callback the address of the record it was given; the
 // component follows it in the enclosing record.
 TFPdf* PdfOf(FPDF_FORMFILLINFO* pThis) { return reinterpret_cast<PPdfFormFillInfo>(pThis)->Pdf; }
-
-FPDF_WIDESTRING WideText(const Fmx::UnicodeString& Text) {
-  return reinterpret_cast<FPDF_WIDESTRING>(Text.c_str());
-}
 
 Detail::TAnnotationObject OpenAnnotation(FPDF_PAGE Page, int32_t Index) {
   Detail::TAnnotationObject Annotation(FPDFPage_GetAnnot(Page, Index));
@@ -54,18 +49,6 @@ int32_t NextTimerId() {
 } // namespace
 
 // Free functions on any page.
-
-Detail::TAnnotationObject Detail::RequireFormField(FPDF_ANNOTATION Found) {
-  Detail::TAnnotationObject Field(Found);
-  if (!Field)
-    Detail::RaiseError(u"Incorrect position");
-  return Field;
-}
-
-void Detail::WriteFormFieldValue(FPDF_ANNOTATION Field, const Fmx::UnicodeString& Value) {
-  Check(FPDFAnnot_SetStringValue(Field, FPDFANNOT_TEXTTYPE_V, WideText(Value)) != 0,
-        u"Cannot set form field value");
-}
 
 Fmx::UnicodeString GetFormField(FPDF_ANNOTATION Annotation) {
   return Detail::ReadEngineUtf16([&](void* Buffer, unsigned long Length) {
@@ -124,12 +107,9 @@ void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double, double
     // engine's rectangle is in page space the view would have to map.
     if (!Pdf->FPdfViews)
       return;
-    for (TFPdfView* View : *Pdf->FPdfViews) {
-      if (View->GetPage() == Page) {
-        View->Repaint();
+    for (Detail::TBoundView* View : *Pdf->FPdfViews)
+      if (View->RepaintIfShowing(Page))
         return;
-      }
-    }
   });
 }
 
@@ -177,7 +157,8 @@ void TFPdf::InitializeFormFill() {
   FFormFillInfo.Info.FFI_KillTimer = &FormFillKillTimer;
   FFormFillInfo.Info.FFI_SetTextFieldFocus = &FormFillSetTextFieldFocus;
   FFormHandle = FPDFDOC_InitFormFillEnvironment(FDocument, &FFormFillInfo.Info);
-  CheckPdf(FFormHandle != nullptr, u"Cannot initialize form fill environment");
+  // Only a failed opening leaves a reason with the engine.
+  Check(FFormHandle != nullptr, u"Cannot initialize form fill environment");
   FPDF_SetFormFieldHighlightColor(FFormHandle, AllFieldTypes, Detail::FormHighlightColor);
   FPDF_SetFormFieldHighlightAlpha(FFormHandle, Detail::FormHighlightAlpha);
   const TFormCall Call(this);

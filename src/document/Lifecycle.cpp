@@ -1,18 +1,19 @@
 // Opening and closing the document, the current page, and the guard checks.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
-#include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
 #include <Fmx/StoredForms.hpp>
 #include <Fmx/Timers.hpp>
 
-#include "document/PageQueries.hpp"
+#include "document/UnsupportedFeatures.hpp"
 #include "engine/Checks.hpp"
 #include "engine/Shared.hpp"
-#include "engine/UnsupportedFeatures.hpp"
+#include "page/PageProperties.hpp"
 
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmont::FireMonkey::PDFium {
 
@@ -25,7 +26,7 @@ const bool Registered = Fmx::RegisterClass<TFPdf>("TFPdf");
 } // namespace
 
 TFPdf::TFPdf(Fmx::TComponent* Owner)
-    : Fmx::TComponent(Owner), FPdfViews(std::make_unique<std::vector<TFPdfView*>>()) {
+    : Fmx::TComponent(Owner), FPdfViews(std::make_unique<std::vector<Detail::TBoundView*>>()) {
   (void)Registered;
 }
 
@@ -77,14 +78,29 @@ void TFPdf::PublishProperties(Fmx::TPropertyList& Properties) {
 void TFPdf::Loaded() {
   Fmx::TComponent::Loaded();
   SetActive(FActive);
-  // Views read from the same form before this component was ready.
-  for (size_t I = FPdfViews->size(); I-- > 0;) {
-    if (I < FPdfViews->size()) {
-      TFPdfView* View = (*FPdfViews)[I];
-      View->SetActive(View->FActive);
-    }
-  }
+  // Views read from the same form before this component was ready. A view's
+  // activation may change the list: each index is checked again.
+  for (size_t I = FPdfViews->size(); I-- > 0;)
+    if (I < FPdfViews->size())
+      (*FPdfViews)[I]->ApplyStoredActive();
 }
+
+void TFPdf::AttachView(Detail::TBoundView& View) { FPdfViews->push_back(&View); }
+
+bool TFPdf::DetachView(Detail::TBoundView& View) {
+  if (!FPdfViews)
+    return false;
+  std::erase(*FPdfViews, &View);
+  return true;
+}
+
+void TFPdf::DeactivateViews() {
+  for (size_t I = FPdfViews ? FPdfViews->size() : 0; I-- > 0;)
+    if (I < FPdfViews->size())
+      (*FPdfViews)[I]->CloseWithDocument();
+}
+
+std::exception_ptr TFPdf::TakeCallbackError() { return std::exchange(FCallbackError, nullptr); }
 
 void TFPdf::CheckActive() {
   if (!IsDesigning())
@@ -236,13 +252,7 @@ void TFPdf::UnloadDocument() {
   // Views close their pages while the document and the form handle still exist.
   // Nothing a handler throws meanwhile may stop the closing half way: it is
   // kept, and the caller rethrows it once all is closed.
-  for (size_t I = FPdfViews ? FPdfViews->size() : 0; I-- > 0;) {
-    if (I < FPdfViews->size()) {
-      TFPdfView* View = (*FPdfViews)[I];
-      View->ClosePage();
-      View->FActive = false;
-    }
-  }
+  DeactivateViews();
   if (FDocument) {
     if (FFormHandle) {
       const TFormCall Call(this);
@@ -273,17 +283,13 @@ void TFPdf::ReloadPage() {
   UnloadPage();
   CheckActive();
   if (FPageNumber != 0) {
-    FPage = FPDF_LoadPage(FDocument, FPageNumber - 1);
+    FPage = FPDF_LoadPage(FDocument, Detail::EngineIndex(FPageNumber));
     RethrowCallbackError();
     if (!FPage)
       Detail::RaiseCannotOpenPage(FPageNumber);
   }
   if (FOnPageChange)
     FOnPageChange(this);
-}
-
-void Detail::GeneratePageContent(FPDF_PAGE Page) {
-  Check(FPDFPage_GenerateContent(Page) != 0, u"Cannot create page content");
 }
 
 void TFPdf::UpdatePage() {

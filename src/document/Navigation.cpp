@@ -2,8 +2,8 @@
 // annotations of the current page and web links found in its text.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "api/EngineObjects.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
 #include "engine/EngineText.hpp"
 
 #include <string>

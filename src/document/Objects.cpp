@@ -2,13 +2,14 @@
 // framework bitmaps.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
-#include "document/PageQueries.hpp"
-#include "engine/Checks.hpp"
+#include "api/EngineObjects.hpp"
 #include "api/EngineSymbols.hpp"
-#include "engine/EngineObjects.hpp"
-#include "engine/PixelRows.hpp"
+#include "api/PixelRows.hpp"
+#include "engine/Checks.hpp"
+#include "page/EngineBitmaps.hpp"
+#include "page/PageObjects.hpp"
 
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
 namespace Velmont::FireMonkey::PDFium {
@@ -20,27 +21,6 @@ namespace {
 }
 
 [[noreturn]] void RaiseIncorrectIndex() { Detail::RaiseError(u"Incorrect index"); }
-
-// Rows of Pitch bytes into the mapped bitmap: 32-bit rows as they are, 24-bit
-// ones with an opaque fourth byte. No channel is reordered.
-void CopyDibRows(const unsigned char* Source, int Width, int Height, int Bpp, int Pitch,
-                 const Fmx::TBitmapData& Target) {
-  const size_t RowBytes = static_cast<size_t>(Width) * 4;
-  for (int Y = 0; Y < Height; ++Y, Source += Pitch) {
-    auto* To = static_cast<unsigned char*>(Target.GetScanline(Y));
-    if (Bpp == 32) {
-      std::memcpy(To, Source, RowBytes);
-      continue;
-    }
-    const unsigned char* From = Source;
-    for (int X = 0; X < Width; ++X, From += 3, To += 4) {
-      To[0] = From[0];
-      To[1] = From[1];
-      To[2] = From[2];
-      To[3] = 0xFF;
-    }
-  }
-}
 
 } // namespace
 
@@ -90,76 +70,11 @@ std::unique_ptr<Fmx::TBitmap> GetBitmap(FPDF_PAGEOBJECT Object) {
   {
     const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
     if (Mapping.Mapped())
-      CopyDibRows(Buffer.data(), Width, Height, Bpp, Pitch, Mapping.Data());
+      Detail::ToBgraRows(Buffer.data(), Pitch, {Bpp / 8, Bpp == 32}, Width, Height,
+                         static_cast<uint8_t*>(Mapping.Data().Data), Mapping.Data().Pitch);
   }
   return Bitmap;
 }
-
-namespace Detail {
-
-int32_t CountImages(FPDF_PAGE Page) {
-  const int Count = FPDFPage_CountObjects(Page);
-  int32_t Images = 0;
-  for (int Index = 0; Index < Count; ++Index)
-    if (FPDFPageObj_GetType(FPDFPage_GetObject(Page, Index)) == FPDF_PAGEOBJ_IMAGE)
-      ++Images;
-  return Images;
-}
-
-int32_t ImageObjectIndex(FPDF_PAGE Page, int32_t ImageIndex) {
-  if (ImageIndex < 0)
-    return -1;
-  const int Count = FPDFPage_CountObjects(Page);
-  for (int Index = 0; Index < Count; ++Index) {
-    if (FPDFPageObj_GetType(FPDFPage_GetObject(Page, Index)) != FPDF_PAGEOBJ_IMAGE)
-      continue;
-    if (ImageIndex == 0)
-      return Index;
-    --ImageIndex;
-  }
-  return -1;
-}
-
-TPdfRectangle ObjectBounds(FPDF_PAGEOBJECT Object) {
-  float Left = 0, Bottom = 0, Right = 0, Top = 0;
-  if (!FPDFPageObj_GetBounds(Object, &Left, &Bottom, &Right, &Top))
-    RaiseError(u"Cannot retrieve data");
-  return {Left, Top, Right, Bottom};
-}
-
-void CheckImageSize(FPDF_PAGEOBJECT Object) {
-  unsigned int Width = 0, Height = 0;
-  if (FPDFImageObj_GetImagePixelSize(Object, &Width, &Height))
-    Fmx::CheckBitmapSize(Width, Height);
-}
-
-std::unique_ptr<Fmx::TBitmap> DecodedImage(FPDF_PAGEOBJECT Object) {
-  TBitmapObject Source(FPDFImageObj_GetBitmap(Object));
-  if (!Source)
-    RaiseCannotRetrieveImageData();
-  const int Format = FPDFBitmap_GetFormat(Source.get());
-  const int Width = FPDFBitmap_GetWidth(Source.get());
-  const int Height = FPDFBitmap_GetHeight(Source.get());
-  if (Format < FPDFBitmap_Gray || Format > FPDFBitmap_BGRA)
-    RaiseCannotRetrieveImageData();
-  auto Bitmap = std::make_unique<Fmx::TBitmap>();
-  Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
-  Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
-  const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
-  if (Mapping.Mapped())
-    WidenEngineRows(Source.get(), static_cast<uint8_t*>(Mapping.Data().Data));
-  return Bitmap;
-}
-
-std::unique_ptr<Fmx::TBitmap> ObjectBitmap(FPDF_PAGEOBJECT Object) {
-  CheckImageSize(Object);
-  TBitmapObject Source(FPDFImageObj_GetBitmap(Object));
-  if (!Source)
-    return nullptr;
-  return ToBitmap(Source.get());
-}
-
-} // namespace Detail
 
 int32_t TFPdf::GetObjectCount() {
   CheckPageActive();

@@ -2,11 +2,11 @@
 // into framework ones, and the page geometry that rendering needs.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
-#include "document/PageQueries.hpp"
+#include "api/EngineObjects.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
-#include "engine/PixelRows.hpp"
 #include "engine/Shared.hpp"
+#include "page/EngineBitmaps.hpp"
+#include "page/PageProperties.hpp"
 
 #include <cstring>
 #include <limits>
@@ -100,21 +100,6 @@ Fmx::TBitmap* RenderInto(Fmx::TBitmap* Bitmap, FPDF_FORMHANDLE FormHandle, FPDF_
   return Created ? Created.release() : Bitmap;
 }
 
-void CopyRows(const uint8_t* Source, int Stride, int Width, int Height,
-              const Fmx::TBitmapData& Target) {
-  const size_t RowBytes = static_cast<size_t>(Width) * 4;
-  for (int Y = 0; Y < Height; ++Y, Source += Stride)
-    std::memcpy(Target.GetScanline(Y), Source, RowBytes);
-}
-
-// Grey and 24-bit engine bitmaps widened to B, G, R, A with full alpha, so
-// that they come back viewable.
-void WidenRows(const uint8_t* Source, int Stride, int Width, int Height, int BytesPerPixel,
-               const Fmx::TBitmapData& Target) {
-  for (int Y = 0; Y < Height; ++Y, Source += Stride)
-    Detail::WidenRow(Source, static_cast<uint8_t*>(Target.GetScanline(Y)), Width, BytesPerPixel);
-}
-
 } // namespace
 
 Fmx::TBitmap* RenderPage(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_PAGE Page,
@@ -146,27 +131,7 @@ Fmx::TBitmap* RenderTile(FPDF_FORMHANDLE FormHandle, Fmx::TBitmap* Bitmap, FPDF_
 }
 
 void ToBitmap(FPDF_BITMAP Source, Fmx::TBitmap* Bitmap) {
-  int Format = FPDFBitmap_GetFormat(Source);
-  int Width = FPDFBitmap_GetWidth(Source);
-  int Height = FPDFBitmap_GetHeight(Source);
-  int Stride = FPDFBitmap_GetStride(Source);
-  const uint8_t* Pixels = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(Source));
-  if (Format == FPDFBitmap_Unknown)
-    return;
-
-  // Every row below is written whole.
-  Fmx::Detail::SetSizeForOverwrite(*Bitmap, Width, Height);
-  Bitmap->SetPixelFormat(Fmx::TPixelFormat::BGRA);
-  const Fmx::TBitmapMapping Mapping(*Bitmap, Fmx::TMapAccess::Write);
-  if (!Mapping.Mapped())
-    return;
-  const Fmx::TBitmapData& Data = Mapping.Data();
-  if (Format == FPDFBitmap_Gray)
-    WidenRows(Pixels, Stride, Width, Height, 1, Data);
-  else if (Format == FPDFBitmap_BGR)
-    WidenRows(Pixels, Stride, Width, Height, 3, Data);
-  else
-    CopyRows(Pixels, Stride, Width, Height, Data);
+  Detail::CopyEngineBitmap(Source, *Bitmap);
 }
 
 std::unique_ptr<Fmx::TBitmap> ToBitmap(FPDF_BITMAP Source) {
@@ -223,20 +188,6 @@ bool TFPdf::PageToDevice(double PageX, double PageY, int32_t X, int32_t Y, int32
                            &DeviceY) != 0;
 }
 
-TPdfRectangle Detail::PageBounds(FPDF_PAGE Page) {
-  FS_RECTF Rect{};
-  if (!FPDF_GetPageBoundingBox(Page, &Rect))
-    RaiseError(u"Cannot retrieve page bounds");
-  return {Rect.left, Rect.top, Rect.right, Rect.bottom};
-}
-
-std::unique_ptr<Fmx::TBitmap> Detail::Thumbnail(FPDF_PAGE Page) {
-  TBitmapObject Thumbnail(FPDFPage_GetThumbnailAsBitmap(Page));
-  if (!Thumbnail)
-    return nullptr;
-  return ToBitmap(Thumbnail.get());
-}
-
 TPdfRectangle TFPdf::GetPageBounds() {
   CheckPageActive();
   return Detail::PageBounds(FPage);
@@ -254,7 +205,7 @@ double TFPdf::GetPageHeight() {
 
 TRotation TFPdf::GetPageRotation() {
   CheckPageActive();
-  return static_cast<TRotation>(FPDFPage_GetRotation(FPage));
+  return Detail::PageRotation(FPage);
 }
 
 void TFPdf::SetPageRotation(TRotation Value) {

@@ -4,8 +4,8 @@
 
 #include <Fmx/SafeFiles.hpp>
 
+#include "api/EngineObjects.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
 #include "engine/Shared.hpp"
 
 #include <exception>

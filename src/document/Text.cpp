@@ -1,9 +1,8 @@
 // The text page of the current page, its characters and the search on it.
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
-#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
-#include "engine/Shared.hpp"
+#include "page/PageText.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,49 +27,6 @@ Fmx::UnicodeString GetText(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t C
   Result.resize(Written > 1 ? static_cast<size_t>(Written - 1) : 0);
   return Result;
 }
-
-namespace Detail {
-
-Fmx::UnicodeString BoundedText(FPDF_TEXTPAGE TextPage, double Left, double Top, double Right,
-                               double Bottom) {
-  Fmx::UnicodeString Result;
-  const int Length = FPDFText_GetBoundedText(TextPage, Left, Top, Right, Bottom, nullptr, 0);
-  if (Length >= 1) {
-    Result.resize(static_cast<size_t>(Length));
-    FPDFText_GetBoundedText(TextPage, Left, Top, Right, Bottom,
-                            reinterpret_cast<unsigned short*>(Result.data()), Length);
-  }
-  return Result;
-}
-
-int32_t CountTextRects(FPDF_TEXTPAGE TextPage, int32_t StartIndex, int32_t Count) {
-  if (StartIndex > 0)
-    Count = std::min(Count, std::numeric_limits<int32_t>::max() - StartIndex);
-  return FPDFText_CountRects(TextPage, StartIndex, Count);
-}
-
-TPdfRectangle TextRectangle(FPDF_TEXTPAGE TextPage, int32_t Index) {
-  TPdfRectangle Result;
-  if (!FPDFText_GetRect(TextPage, Index, &Result.Left, &Result.Top, &Result.Right, &Result.Bottom))
-    RaiseError(u"Cannot retrieve rectangle");
-  return Result;
-}
-
-TPdfRectangle CharacterBox(FPDF_TEXTPAGE TextPage, int32_t Index) {
-  TPdfRectangle Result;
-  if (!FPDFText_GetCharBox(TextPage, Index, &Result.Left, &Result.Right, &Result.Bottom,
-                           &Result.Top))
-    RaiseError(u"Cannot retrieve character rectangle");
-  return Result;
-}
-
-int32_t SearchStep(FPDF_SCHHANDLE Find, bool Empty, bool Forward) {
-  if (Empty || !(Forward ? FPDFText_FindNext(Find) : FPDFText_FindPrev(Find)))
-    return -1;
-  return FPDFText_GetSchResultIndex(Find);
-}
-
-} // namespace Detail
 
 void TFPdf::LoadTextPage() {
   CheckPageActive();

@@ -2,8 +2,6 @@
 
 #include <Velmont/FireMonkey/PDFium/Engine.hpp>
 
-#include <string>
-
 namespace Velmont::FireMonkey::PDFium::Detail {
 
 void RaiseError(const Fmx::UnicodeString& Message) {
@@ -12,12 +10,7 @@ void RaiseError(const Fmx::UnicodeString& Message) {
 }
 
 void RaiseCannotOpenPage(int32_t PageNumber) {
-  RaiseError(u"Cannot open page " + IntToStr(PageNumber));
-}
-
-Fmx::UnicodeString IntToStr(int64_t Value) {
-  std::string Digits = std::to_string(Value);
-  return Fmx::UnicodeString(Digits.begin(), Digits.end());
+  RaiseError(u"Cannot open page " + Fmx::IntToStr(PageNumber));
 }
 
 } // namespace Velmont::FireMonkey::PDFium::Detail

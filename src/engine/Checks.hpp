@@ -27,6 +27,4 @@ inline void CheckComponentInactive(bool Active, const Fmx::UnicodeString& Name) 
 // A page of the document could not be opened.
 [[noreturn]] void RaiseCannotOpenPage(int32_t PageNumber);
 
-Fmx::UnicodeString IntToStr(int64_t Value);
-
 } // namespace Velmont::FireMonkey::PDFium::Detail

@@ -209,4 +209,41 @@ int32_t EncodeShiftState(Fmx::TShiftState Shift) {
   return EncodeBits<Fmx::TShiftState, Fmx::TShiftStateItem>(Shift, ShiftStateFlags);
 }
 
+TPdfFeature DecodeFeature(int32_t FeatureType) {
+  switch (FeatureType) {
+  case 1: // FPDF_UNSP_DOC_XFAFORM
+    return feXfaForm;
+  case 2: // FPDF_UNSP_DOC_PORTABLECOLLECTION
+    return fePortableCollection;
+  case 3: // FPDF_UNSP_DOC_ATTACHMENT
+    return feAttachment;
+  case 4: // FPDF_UNSP_DOC_SECURITY
+    return feSecurity;
+  case 5: // FPDF_UNSP_DOC_SHAREDREVIEW
+    return feSharedReview;
+  case 6: // FPDF_UNSP_DOC_SHAREDFORM_ACROBAT
+    return feSharedFormAcrobat;
+  case 7: // FPDF_UNSP_DOC_SHAREDFORM_FILESYSTEM
+    return feSharedFormFilesystem;
+  case 8: // FPDF_UNSP_DOC_SHAREDFORM_EMAIL
+    return feSharedFormEmail;
+  case 11: // FPDF_UNSP_ANNOT_3DANNOT
+    return fe3dAnnotation;
+  case 12: // FPDF_UNSP_ANNOT_MOVIE
+    return feMovieAnnotation;
+  case 13: // FPDF_UNSP_ANNOT_SOUND
+    return feSoundAnnotation;
+  case 14: // FPDF_UNSP_ANNOT_SCREEN_MEDIA
+    return feScreenMediaAnnotation;
+  case 15: // FPDF_UNSP_ANNOT_SCREEN_RICHMEDIA
+    return feScreenRichMediaAnnotation;
+  case 16: // FPDF_UNSP_ANNOT_ATTACHMENT
+    return feAttachmentAnnotation;
+  case 17: // FPDF_UNSP_ANNOT_SIG
+    return feSignatureAnnotation;
+  default:
+    return feUnknown;
+  }
+}
+
 } // namespace Velmont::FireMonkey::PDFium

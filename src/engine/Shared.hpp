@@ -34,12 +34,4 @@ inline TColorComponents ColorComponents(Fmx::TAlphaColor Color) {
   return {(Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF, (Color >> 24) & 0xFF};
 }
 
-// The text page of Page, opened when TextPage is still nil.
-void LoadTextPage(FPDF_PAGE Page, FPDF_TEXTPAGE& TextPage);
-
-// A search over TextPage; Empty tells whether the engine sees an empty text,
-// for which its FindNext and FindPrev never return.
-FPDF_SCHHANDLE StartSearch(FPDF_TEXTPAGE TextPage, const Fmx::UnicodeString& Text,
-                           TSearchOptions Options, int32_t StartIndex, bool& Empty);
-
 } // namespace Velmont::FireMonkey::PDFium::Detail

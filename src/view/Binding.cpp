@@ -6,8 +6,8 @@
 
 #include "engine/Checks.hpp"
 #include "engine/Shared.hpp"
+#include "page/PageText.hpp"
 
-#include <algorithm>
 #include <string>
 
 namespace Velmont::FireMonkey::PDFium {
@@ -41,7 +41,7 @@ TFPdfView::~TFPdfView() {
   // Never leave a destroyed view in the document component's list.
   if (FPdf) {
     // What a handler threw while the page closed has no caller left to reach.
-    FPdf->FCallbackError = nullptr;
+    (void)FPdf->TakeCallbackError();
     LeavePdf();
     FPdf = nullptr;
   }
@@ -95,11 +95,8 @@ void TFPdfView::Notification(Fmx::TComponent* AComponent, Fmx::TOperation Operat
 // Leaves the component's view list, unless the component is being destroyed
 // and has released it already.
 void TFPdfView::LeavePdf() {
-  if (FPdf->FPdfViews) {
-    auto& Views = *FPdf->FPdfViews;
-    Views.erase(std::remove(Views.begin(), Views.end(), this), Views.end());
+  if (FPdf->DetachView(*this))
     FPdf->RemoveFreeNotification(this);
-  }
 }
 
 void TFPdfView::SetPdf(TFPdf* Value) {
@@ -111,7 +108,7 @@ void TFPdfView::SetPdf(TFPdf* Value) {
     LeavePdf();
   FPdf = Value;
   if (FPdf) {
-    FPdf->FPdfViews->push_back(this);
+    FPdf->AttachView(*this);
     FPdf->FreeNotification(this);
   }
 }
@@ -198,7 +195,7 @@ void TFPdfView::ReloadPage() {
     Detail::RaiseError(u"Pdf property not set");
   FPdf->CheckActive();
   if (FPageNumber != 0) {
-    FPage = FPDF_LoadPage(FPdf->GetDocument(), FPageNumber - 1);
+    FPage = FPDF_LoadPage(FPdf->GetDocument(), Detail::EngineIndex(FPageNumber));
     // Also what a handler threw while the old page closed surfaces here.
     FPdf->RethrowCallbackError();
     if (!FPage)
@@ -216,6 +213,18 @@ void TFPdfView::ReloadPage() {
     FOnPageChange(this);
   else
     Repaint();
+}
+
+void TFPdfView::CloseWithDocument() {
+  ClosePage();
+  FActive = false;
+}
+
+bool TFPdfView::RepaintIfShowing(FPDF_PAGE Page) {
+  if (FPage != Page)
+    return false;
+  Repaint();
+  return true;
 }
 
 void TFPdfView::UnloadPage() {

@@ -2,9 +2,9 @@
 // position through the engine's form hit test.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
-#include "document/PageQueries.hpp"
+#include "api/EngineObjects.hpp"
 #include "engine/Checks.hpp"
-#include "engine/EngineObjects.hpp"
+#include "page/FieldValues.hpp"
 
 #include <cmath>
 #include <cstdint>

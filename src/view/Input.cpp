@@ -43,11 +43,15 @@ bool DeviceCoordinate(float Value, int32_t& Device) {
 bool FormPoint(TFPdfView& View, float X, float Y, double& PageX, double& PageY) {
   View.CheckActive();
   int32_t DeviceX = 0, DeviceY = 0;
-  return DeviceCoordinate(X, DeviceX) && DeviceCoordinate(Y, DeviceY) &&
+  return TFPdfView::PositionToDevice(X, Y, DeviceX, DeviceY) &&
          View.DeviceToPage(DeviceX, DeviceY, PageX, PageY);
 }
 
 } // namespace
+
+bool TFPdfView::PositionToDevice(float X, float Y, int32_t& DeviceX, int32_t& DeviceY) {
+  return DeviceCoordinate(X, DeviceX) && DeviceCoordinate(Y, DeviceY);
+}
 
 // After each forwarded call, what an application's handler threw inside the
 // engine surfaces, and the framework's handler of that event does not run.

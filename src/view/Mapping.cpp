@@ -2,8 +2,8 @@
 // text geometry, the selection highlight, the link caches and their hit tests.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
-#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
+#include "page/PageText.hpp"
 
 #include <algorithm>
 #include <cmath>

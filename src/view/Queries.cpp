@@ -1,8 +1,11 @@
 // The page queries and edits of TFPdf, answered for the view's own page.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
-#include "document/PageQueries.hpp"
 #include "engine/Checks.hpp"
+#include "page/EngineBitmaps.hpp"
+#include "page/PageObjects.hpp"
+#include "page/PageProperties.hpp"
+#include "page/PageText.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -192,7 +195,7 @@ Fmx::UnicodeString TFPdfView::GetPageLabel() {
 
 TRotation TFPdfView::GetPageRotation() {
   CheckActive();
-  return static_cast<TRotation>(FPDFPage_GetRotation(FPage));
+  return Detail::PageRotation(FPage);
 }
 
 void TFPdfView::SetPageRotation(TRotation Value) {

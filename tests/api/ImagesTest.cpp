@@ -2,8 +2,8 @@
 // their call pattern, and what they deliver for each kind of image.
 #include <Velmont.FireMonkey.PDFium.hpp>
 
+#include "api/EngineObjects.hpp"
 #include "api/EngineSymbols.hpp"
-#include "engine/EngineObjects.hpp"
 #include "support/ImagePages.hpp"
 #include "support/PdfWriter.hpp"
 

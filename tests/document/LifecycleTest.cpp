@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace Velmont::FireMonkey::PDFium;
@@ -90,7 +91,7 @@ TEST_F(Lifecycle, APageOutsideTheDocumentLeavesItOpenWithoutAPage) {
   Pdf.SetActive(true);
   Pdf.SetPageNumber(2);
   PageChanges = 0;
-  for (int32_t Outside : {4, -1}) {
+  for (int32_t Outside : {4, -1, std::numeric_limits<int32_t>::min()}) {
     TestSupport::ScopedLastError NoEngineReason(0);
     EXPECT_EQ(PdfErrorOf([&] { Pdf.SetPageNumber(Outside); }),
               u"Cannot open page " + Fmx::FromUtf8(std::to_string(Outside)));

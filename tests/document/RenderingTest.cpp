@@ -1,12 +1,12 @@
 #include <Velmont.FireMonkey.PDFium.hpp>
 
-#include "engine/EngineObjects.hpp"
+#include "api/EngineObjects.hpp"
 #include "support/Drawings.hpp"
 #include "support/EngineErrorOverride.hpp"
 #include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
-#include "support/Pixels.hpp"
 #include "support/PixelLimit.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>

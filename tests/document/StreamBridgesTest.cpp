@@ -1,6 +1,6 @@
 #include <Velmont.FireMonkey.PDFium.hpp>
 
-#include "engine/EngineObjects.hpp"
+#include "api/EngineObjects.hpp"
 #include "support/FailingStream.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"

@@ -262,3 +262,30 @@ TEST(Codecs, ShiftState) {
 }
 
 } // namespace
+
+TEST(Codecs, FeaturesOfEveryEngineCode) {
+  const std::pair<int32_t, TPdfFeature> Cases[] = {
+      {1, feXfaForm},
+      {2, fePortableCollection},
+      {3, feAttachment},
+      {4, feSecurity},
+      {5, feSharedReview},
+      {6, feSharedFormAcrobat},
+      {7, feSharedFormFilesystem},
+      {8, feSharedFormEmail},
+      {9, feUnknown},
+      {10, feUnknown},
+      {11, fe3dAnnotation},
+      {12, feMovieAnnotation},
+      {13, feSoundAnnotation},
+      {14, feScreenMediaAnnotation},
+      {15, feScreenRichMediaAnnotation},
+      {16, feAttachmentAnnotation},
+      {17, feSignatureAnnotation},
+      {0, feUnknown},
+      {18, feUnknown},
+      {-1, feUnknown},
+  };
+  for (const auto& [Code, Feature] : Cases)
+    EXPECT_EQ(DecodeFeature(Code), Feature) << "code " << Code;
+}

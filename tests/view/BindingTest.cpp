@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace Velmont::FireMonkey::PDFium;
@@ -84,6 +86,9 @@ TEST_F(Binding, PageNumberZeroAndOutsideTheDocument) {
   // With the document open, a page number change reloads even an inactive view.
   EXPECT_EQ(PdfErrorOf([&] { View->SetPageNumber(4); }), u"Cannot open page 4");
   EXPECT_FALSE(View->GetActive());
+  const int32_t Lowest = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(PdfErrorOf([&] { View->SetPageNumber(Lowest); }),
+            u"Cannot open page " + Fmx::IntToStr(Lowest));
   View->SetPageNumber(2);
   EXPECT_TRUE(View->GetActive());
 }
@@ -168,6 +173,8 @@ TEST_F(Binding, DesigningViewsOnlyStoreAndPassTheirGuards) {
   EXPECT_FALSE(Pdf->GetActive());
   EXPECT_NO_THROW(View->CheckActive());
   EXPECT_NO_THROW(View->CheckInactive());
+  // No page: the engine's answer for none names no rotation.
+  EXPECT_EQ(View->GetPageRotation(), ro0);
 }
 
 TEST_F(Binding, AboutIsPublishedButNeverWritten) {

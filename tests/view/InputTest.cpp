@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -356,6 +357,24 @@ TEST_F(Input, APositionWithoutADevicePointSkipsTheEngine) {
     View->MouseMove({Fmx::ssLeft}, NameEnd.X, Far);
     View->MouseUp(Fmx::mbLeft, {}, Far, Far);
     EXPECT_EQ(TakeEvents(), (Strings{"down", "move", "up"}));
+  }
+}
+
+TEST(InputPositions, DevicePointsAreTruncatedTowardZero) {
+  const struct {
+    float X, Y;
+    bool Has;
+    int32_t DeviceX, DeviceY;
+  } Cases[] = {{2.9f, 7.1f, true, 2, 7},     {-0.5f, 0.5f, true, 0, 0},
+               {-1.5f, -2.9f, true, -1, -2}, {std::nanf(""), 1, false, 0, 0},
+               {1, 3e9f, false, 0, 0},       {-2147483648.0f, 0, true, INT32_MIN, 0}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << Case.X << ", " << Case.Y);
+    int32_t X = 0, Y = 0;
+    ASSERT_EQ(TFPdfView::PositionToDevice(Case.X, Case.Y, X, Y), Case.Has);
+    if (Case.Has) {
+      EXPECT_EQ((std::pair{X, Y}), (std::pair{Case.DeviceX, Case.DeviceY}));
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <Fmx/Fmx.hpp>
 
-#include "engine/EngineObjects.hpp"
+#include "api/EngineObjects.hpp"
 #include "support/Drawings.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/Pixels.hpp"

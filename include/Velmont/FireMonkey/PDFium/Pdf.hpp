@@ -25,6 +25,28 @@ namespace Velmont::FireMonkey::PDFium {
 class TFPdf;
 class TFPdfView;
 
+namespace Detail {
+
+// What a document component asks of the views bound to it; TFPdfView answers
+// it, and the component knows its views through nothing else.
+class TBoundView {
+public:
+  // The component has been read from a stored form: apply the view's own
+  // stored Active.
+  virtual void ApplyStoredActive() = 0;
+  // The document is closing: close the view's page while the document and its
+  // form handle still exist, and leave the view inactive.
+  virtual void CloseWithDocument() = 0;
+  // The form layer asks for Page to be repainted: when the view shows it,
+  // repaint and answer true.
+  virtual bool RepaintIfShowing(FPDF_PAGE Page) = 0;
+
+protected:
+  virtual ~TBoundView() = default;
+};
+
+} // namespace Detail
+
 using TBytes = std::vector<uint8_t>;
 using TNotifyEvent = Fmx::TNotifyEvent;
 using TPdfUnsupportedFeatureEvent = std::function<void(Fmx::TObject* Sender, TPdfFeature Feature)>;
@@ -416,12 +438,24 @@ protected:
   void CheckPathCreated();
 
 private:
+  // A view binds itself and works on its own page through the operations
+  // below; it writes none of this component's fields.
   friend class TFPdfView;
   friend void FormFillInvalidate(FPDF_FORMFILLINFO*, FPDF_PAGE, double, double, double, double);
   friend int FormFillSetTimer(FPDF_FORMFILLINFO*, int, TimerCallback);
   friend void FormFillKillTimer(FPDF_FORMFILLINFO*, int);
   friend void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO*, FPDF_WIDESTRING, FPDF_DWORD, FPDF_BOOL);
   friend void UnsupportedFeatureHandler(UNSUPPORT_INFO*, int);
+
+  // The views bound to this component; each view attaches and detaches itself.
+  void AttachView(Detail::TBoundView& View);
+  // False once the component has released its list on its way out.
+  bool DetachView(Detail::TBoundView& View);
+  // Closes every bound view's page, last to first.
+  void DeactivateViews();
+  // Hands over, and forgets, what an application's handler threw inside an
+  // engine callback of this component.
+  std::exception_ptr TakeCallbackError();
 
   void BeginOpening();
   void FinishOpening(bool OpenPage);
@@ -478,7 +512,7 @@ private:
   FPDF_PAGEOBJECT FPath = nullptr;
   // Owned list of bound views (not the views); released before the framework
   // tells the views that this component is going away.
-  std::unique_ptr<std::vector<TFPdfView*>> FPdfViews;
+  std::unique_ptr<std::vector<Detail::TBoundView*>> FPdfViews;
   FPDF_TEXTPAGE FTextPage = nullptr;
   // Owned (also through the component's ownership); made on the engine's
   // first timer request.

@@ -23,7 +23,7 @@ namespace Velmont::FireMonkey::PDFium {
 // Raised after the view has drawn its page, with the canvas it drew on.
 using TPaintEvent = std::function<void(Fmx::TObject* Sender, Fmx::TCanvas* Canvas)>;
 
-class TFPdfView : public Fmx::TControl {
+class TFPdfView : public Fmx::TControl, private Detail::TBoundView {
 public:
   explicit TFPdfView(Fmx::TComponent* Owner);
   ~TFPdfView() override;
@@ -90,6 +90,10 @@ public:
   TPdfRectangle DeviceToPage(const Fmx::TRect& Rect);
   bool PageToDevice(double PageX, double PageY, int32_t& X, int32_t& Y);
   Fmx::TRect PageToDevice(const TPdfRectangle& Rect);
+  // The device point of a view position, each coordinate truncated toward
+  // zero as the view's own input does; false for positions no device point
+  // has (NaN, beyond 32 bits).
+  static bool PositionToDevice(float X, float Y, int32_t& DeviceX, int32_t& DeviceY);
 
   // Text geometry and hit tests, in device coordinates.
   int32_t CharacterIndexAtPos(int32_t X, int32_t Y, double XTolerance, double YTolerance);
@@ -192,7 +196,10 @@ protected:
   void Paint() override;
 
 private:
-  friend class TFPdf;
+  // What the bound component asks of the view.
+  void ApplyStoredActive() override { SetActive(FActive); }
+  void CloseWithDocument() override;
+  bool RepaintIfShowing(FPDF_PAGE Page) override;
 
   bool IsDesigning() const { return ComponentState().Contains(Fmx::csDesigning); }
   bool IsLoading() const { return ComponentState().Contains(Fmx::csLoading); }

@@ -1,8 +1,10 @@
+// The engine's unsupported-feature reports, passed to the component that last
+// opened a document with its event assigned.
 #include <Velmont/FireMonkey/PDFium/Engine.hpp>
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 
+#include "document/UnsupportedFeatures.hpp"
 #include "engine/CallbackExceptions.hpp"
-#include "engine/UnsupportedFeatures.hpp"
 
 namespace Velmont::FireMonkey::PDFium {
 
@@ -11,43 +13,6 @@ namespace {
 // opened a document with its event assigned.
 TUnsupportInfo UnsupportInfo{};
 } // namespace
-
-TPdfFeature DecodeFeature(int32_t FeatureType) {
-  switch (FeatureType) {
-  case FPDF_UNSP_DOC_XFAFORM:
-    return feXfaForm;
-  case FPDF_UNSP_DOC_PORTABLECOLLECTION:
-    return fePortableCollection;
-  case FPDF_UNSP_DOC_ATTACHMENT:
-    return feAttachment;
-  case FPDF_UNSP_DOC_SECURITY:
-    return feSecurity;
-  case FPDF_UNSP_DOC_SHAREDREVIEW:
-    return feSharedReview;
-  case FPDF_UNSP_DOC_SHAREDFORM_ACROBAT:
-    return feSharedFormAcrobat;
-  case FPDF_UNSP_DOC_SHAREDFORM_FILESYSTEM:
-    return feSharedFormFilesystem;
-  case FPDF_UNSP_DOC_SHAREDFORM_EMAIL:
-    return feSharedFormEmail;
-  case FPDF_UNSP_ANNOT_3DANNOT:
-    return fe3dAnnotation;
-  case FPDF_UNSP_ANNOT_MOVIE:
-    return feMovieAnnotation;
-  case FPDF_UNSP_ANNOT_SOUND:
-    return feSoundAnnotation;
-  case FPDF_UNSP_ANNOT_SCREEN_MEDIA:
-    return feScreenMediaAnnotation;
-  case FPDF_UNSP_ANNOT_SCREEN_RICHMEDIA:
-    return feScreenRichMediaAnnotation;
-  case FPDF_UNSP_ANNOT_ATTACHMENT:
-    return feAttachmentAnnotation;
-  case FPDF_UNSP_ANNOT_SIG:
-    return feSignatureAnnotation;
-  default:
-    return feUnknown;
-  }
-}
 
 void SetUnsupportedFeatureHandler(TFPdf* Pdf) {
   UnsupportInfo.Info.version = 1;
