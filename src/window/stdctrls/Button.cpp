@@ -2,7 +2,7 @@
 #include <Fmx/StoredForms.hpp>
 
 #include "fmx/controls/LiveSet.hpp"
-#include "fmx/text/TextMetrics.hpp"
+#include "window/stdctrls/TextMetrics.hpp"
 
 #include <algorithm>
 

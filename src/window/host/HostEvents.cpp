@@ -1,8 +1,8 @@
 // A host's share of the window's events: mouse, wheel, keys, text, the
 // window's own changes and dropped files, passed to its form.
-#include "fmx/window/Cursors.hpp"
-#include "fmx/window/HostImpl.hpp"
-#include "fmx/window/KeyMap.hpp"
+#include "window/host/Cursors.hpp"
+#include "window/host/HostImpl.hpp"
+#include "window/host/KeyMap.hpp"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "fmx/window/Clipboard.hpp"
+#include "window/host/Clipboard.hpp"
 
-#include "fmx/window/SdlHandles.hpp"
-#include "fmx/window/SdlSession.hpp"
+#include "window/host/SdlHandles.hpp"
+#include "window/host/SdlSession.hpp"
 
 namespace Fmx::Detail {
 

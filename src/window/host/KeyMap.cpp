@@ -1,4 +1,4 @@
-#include "fmx/window/KeyMap.hpp"
+#include "window/host/KeyMap.hpp"
 
 namespace Fmx::Detail {
 

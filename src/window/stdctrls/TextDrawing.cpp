@@ -4,9 +4,9 @@
 #include <Fmx/Platform.hpp>
 #include <Fmx/StdCtrls.hpp>
 
-#include "fmx/text/Fonts.hpp"
-#include "fmx/text/TextImages.hpp"
-#include "fmx/text/TextMetrics.hpp"
+#include "window/stdctrls/Fonts.hpp"
+#include "window/stdctrls/TextImages.hpp"
+#include "window/stdctrls/TextMetrics.hpp"
 
 #include <cmath>
 

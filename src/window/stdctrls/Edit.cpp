@@ -6,7 +6,7 @@
 #include <Fmx/StoredForms.hpp>
 
 #include "fmx/controls/LiveSet.hpp"
-#include "fmx/text/EditText.hpp"
+#include "window/stdctrls/EditText.hpp"
 
 #include <algorithm>
 #include <climits>

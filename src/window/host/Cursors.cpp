@@ -1,6 +1,6 @@
-#include "fmx/window/Cursors.hpp"
+#include "window/host/Cursors.hpp"
 
-#include "fmx/window/SdlHandles.hpp"
+#include "window/host/SdlHandles.hpp"
 
 #include <array>
 #include <cstddef>

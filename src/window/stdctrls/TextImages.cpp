@@ -1,6 +1,6 @@
-#include "fmx/text/TextImages.hpp"
+#include "window/stdctrls/TextImages.hpp"
 
-#include "fmx/text/Fonts.hpp"
+#include "window/stdctrls/Fonts.hpp"
 
 #include <Fmx/StdCtrls.hpp>
 

@@ -1,8 +1,8 @@
-#include "fmx/window/SdlSession.hpp"
+#include "window/host/SdlSession.hpp"
 
-#include "fmx/window/Clipboard.hpp"
-#include "fmx/window/Cursors.hpp"
-#include "fmx/window/EventPump.hpp"
+#include "window/host/Clipboard.hpp"
+#include "window/host/Cursors.hpp"
+#include "window/host/EventPump.hpp"
 
 #include <Fmx/Platform.hpp>
 #include <Fmx/WindowHost.hpp>

@@ -1,6 +1,6 @@
 // A host's frames: the form painted into a bitmap of the window's device
 // pixels, uploaded into one streaming texture and presented.
-#include "fmx/window/HostImpl.hpp"
+#include "window/host/HostImpl.hpp"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 // set up with the first host and taken down with the last.
 #pragma once
 
-#include "fmx/window/EventPump.hpp"
+#include "window/host/EventPump.hpp"
 
 namespace Fmx::Detail {
 

@@ -1,7 +1,7 @@
 #include <Fmx/Layouts.hpp>
 #include <Fmx/Platform.hpp>
 
-#include "fmx/window/WindowFixture.hpp"
+#include "window/host/WindowFixture.hpp"
 #include "support/Pixels.hpp"
 #include "support/ScreenScale.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <Fmx/WindowHost.hpp>
 
-#include "fmx/window/SdlHandles.hpp"
-#include "fmx/window/SdlSession.hpp"
+#include "window/host/SdlHandles.hpp"
+#include "window/host/SdlSession.hpp"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // SDL2_ttf needs no SDL_Init; TTF_Init is called once, the first time a font
 // is needed, and undone when the cache goes at exit.
-#include "fmx/text/Fonts.hpp"
+#include "window/stdctrls/Fonts.hpp"
 
 #include <Fmx/StdCtrls.hpp>
 

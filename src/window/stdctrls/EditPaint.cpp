@@ -3,8 +3,8 @@
 // blink (an idle window draws nothing).
 #include <Fmx/StdCtrls.hpp>
 
-#include "fmx/text/EditText.hpp"
-#include "fmx/text/TextMetrics.hpp"
+#include "window/stdctrls/EditText.hpp"
+#include "window/stdctrls/TextMetrics.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "fmx/window/EventPump.hpp"
+#include "window/host/EventPump.hpp"
 
-#include "fmx/window/SdlHandles.hpp"
+#include "window/host/SdlHandles.hpp"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "fmx/text/EditText.hpp"
+#include "window/stdctrls/EditText.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <Fmx/WindowHost.hpp>
 
-#include "fmx/window/HostImpl.hpp"
+#include "window/host/HostImpl.hpp"
 
 #include <algorithm>
 

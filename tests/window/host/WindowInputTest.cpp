@@ -1,7 +1,7 @@
 #include <Fmx/Layouts.hpp>
 
-#include "fmx/window/Cursors.hpp"
-#include "fmx/window/WindowFixture.hpp"
+#include "window/host/Cursors.hpp"
+#include "window/host/WindowFixture.hpp"
 
 #include <gtest/gtest.h>
 
