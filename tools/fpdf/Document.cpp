@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace Fpdf {
 
@@ -43,6 +44,13 @@ std::unique_ptr<TFPdf> OpenDocument(const std::string& File, const std::string& 
     throw EPdfError(Fmx::FromUtf8(File + ": ") + Error.Message());
   }
   return Pdf;
+}
+
+void OpenPage(TFPdf& Pdf, int32_t Page) {
+  if (Page < 1 || Page > Pdf.GetPageCount())
+    throw std::invalid_argument("page " + std::to_string(Page) + " is outside 1-" +
+                                std::to_string(Pdf.GetPageCount()));
+  Pdf.SetPageNumber(Page);
 }
 
 void WriteFileSafely(const std::string& Path, const std::function<void(Fmx::TStream&)>& Write,

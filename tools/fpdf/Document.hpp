@@ -38,6 +38,10 @@ OpenDocument(const DocumentOptions& Options, bool FormFill = true) {
   return OpenDocument(Options.File, Options.Password, FormFill);
 }
 
+// Makes Page the current page of a document a command changes; a page the
+// document does not have is a usage error.
+void OpenPage(Velmont::FireMonkey::PDFium::TFPdf& Pdf, int32_t Page);
+
 // Writes a file the safe way: Write fills a stream whose bytes land in Path
 // only once Write has returned (a temporary file beside Path, or beside the
 // file a symbolic link names, that then replaces it with Path's permissions).

@@ -92,8 +92,7 @@ bool IsGrey(const Fmx::TBitmapData& Data) {
 
 void ImageWriter::WriteNetpbm(const Fmx::TBitmap& Bitmap, ImageFormat Format,
                               Fmx::TStream& Stream) {
-  // Mapping for reading changes nothing.
-  const Fmx::TBitmapMapping Mapping(const_cast<Fmx::TBitmap&>(Bitmap), Fmx::TMapAccess::Read);
+  const Fmx::TBitmapReadMapping Mapping(Bitmap);
   if (!Mapping.Mapped())
     throw Fmx::EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
   const Fmx::TBitmapData& Data = Mapping.Data();

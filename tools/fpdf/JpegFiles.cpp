@@ -194,8 +194,7 @@ JpegWriter::JpegWriter(int Quality) : FQuality(Quality), FState(std::make_unique
 JpegWriter::~JpegWriter() { jpeg_destroy_compress(&FState->Info); }
 
 void JpegWriter::Write(const Fmx::TBitmap& Bitmap, Fmx::TStream& Stream) {
-  // Mapping for reading changes nothing.
-  const Fmx::TBitmapMapping Mapping(const_cast<Fmx::TBitmap&>(Bitmap), Fmx::TMapAccess::Read);
+  const Fmx::TBitmapReadMapping Mapping(Bitmap);
   if (!Mapping.Mapped())
     throw Fmx::EBitmapSavingFailed(u"Saving bitmap failed: the bitmap is empty");
   const Fmx::TBitmapData& Pixels = Mapping.Data();

@@ -1,96 +1,32 @@
-#include "RunFpdf.hpp"
+#include "FormFixture.hpp"
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
-#include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace Velmont::FireMonkey::PDFium;
+using TestSupport::AgreeArea;
+using TestSupport::Area;
+using TestSupport::InkIn;
+using TestSupport::NameArea;
+using TestSupport::NotesArea;
+using TestSupport::RedArea;
 using TestSupport::RunFpdf;
+using TestSupport::SizeArea;
 using Result = TestSupport::FpdfResult;
 using Json = nlohmann::ordered_json;
 
-// Page rectangles of the fixture's fields, [left, top, right, bottom] in points.
-struct Area {
-  int Left, Top, Right, Bottom;
-};
-constexpr Area NameArea{100, 720, 300, 700};
-constexpr Area AgreeArea{100, 665, 115, 650};
-constexpr Area RedArea{100, 615, 115, 600};
-constexpr Area SizeArea{100, 570, 250, 550};
-constexpr Area NotesArea{100, 380, 500, 300};
-constexpr Area SquareArea{400, 200, 500, 100};
-
-// The pixels of a 72 dpi page image that differ from white inside Where
-// (one pixel a point, y downwards).
-int InkIn(Fmx::TBitmap& Image, const Area& Where) {
-  Fmx::TBitmapData Pixels;
-  if (!Image.Map(Fmx::TMapAccess::Read, Pixels))
-    return -1;
-  int Ink = 0;
-  const int Height = Image.GetHeight();
-  for (int Y = Height - Where.Top; Y < Height - Where.Bottom; ++Y)
-    for (int X = Where.Left; X < Where.Right; ++X)
-      Ink += Pixels.GetPixel(X, Y) != 0xFFFFFFFFu;
-  Image.Unmap(Pixels);
-  return Ink;
-}
-
-class FpdfForms : public ::testing::Test {
-protected:
-  TestSupport::TempDir Dir;
-  std::string Document = Dir.Write("form.pdf", TestSupport::MakeFormDocument()).string();
-  std::string Output = Dir.Path("out.pdf").string();
-
-  Json List(const std::string& File) {
-    Result Listed = RunFpdf({"fields", File, "--json"});
-    EXPECT_EQ(Listed.Code, 0) << Listed.Err;
-    return Json::parse(Listed.Out);
-  }
-
-  // The first listed widget of the field Name.
-  Json Field(const std::string& File, const std::string& Name, int Skip = 0) {
-    const Json Listing = List(File);
-    for (const Json& Page : Listing["pages"])
-      for (const Json& Entry : Page["fields"])
-        if (Entry["name"] == Name && Skip-- == 0)
-          return Entry;
-    ADD_FAILURE() << "no field " << Name;
-    return Json();
-  }
-
-  std::unique_ptr<Fmx::TBitmap> Render(const std::string& File,
-                                       std::vector<std::string> Options = {}) {
-    std::string Image = Dir.Path("page.png").string();
-    std::vector<std::string> Arguments = {"render",  File, "-o",    Image,
-                                          "--pages", "1",  "--dpi", "72"};
-    Arguments.insert(Arguments.end(), Options.begin(), Options.end());
-    Result Rendered = RunFpdf(Arguments);
-    EXPECT_EQ(Rendered.Code, 0) << Rendered.Err;
-    auto Bitmap = std::make_unique<Fmx::TBitmap>();
-    Bitmap->LoadFromFile(Fmx::FromUtf8(Image));
-    std::filesystem::remove(Image);
-    return Bitmap;
-  }
-
-  std::vector<std::string> Written() const {
-    std::vector<std::string> Names;
-    for (const auto& Entry : std::filesystem::directory_iterator(Dir.Path("")))
-      if (Entry.path().extension() != ".json" && Entry.path().filename() != "form.pdf")
-        Names.push_back(Entry.path().filename().string());
-    return Names;
-  }
-};
+class FpdfFill : public TestSupport::FormFixture {};
 
 // Page 1 of File as a reader without a form layer shows it: each widget's
 // stored appearance merged into the page and drawn, nothing generated anew.
@@ -106,59 +42,43 @@ std::unique_ptr<Fmx::TBitmap> StoredAppearances(const std::string& File) {
                         Fmx::TAlphaColors::White);
 }
 
+// One page of fields the form fixture lacks: "code", a text field of at most
+// three characters; "city", a combo box that also takes its own text; "go",
+// a push button.
+std::string MakeOtherFields() {
+  TestSupport::PdfWriter W;
+  const int Catalog = W.Reserve();
+  const int Tree = W.Reserve();
+  const int Page = W.Reserve();
+  auto Widget = [&](const std::string& Rect, const std::string& Entries) {
+    return W.AddObject("<< /Type /Annot /Subtype /Widget /F 4 /Rect [" + Rect + "] /P " +
+                       std::to_string(Page) + " 0 R /DA (/Helv 10 Tf 0 g) " + Entries + " >>");
+  };
+  const int Code = Widget("100 700 300 720", "/T (code) /FT /Tx /MaxLen 3");
+  // Combo (bit 18) and Edit (bit 19).
+  const int City = Widget("100 650 300 670", "/T (city) /FT /Ch /Ff 393216 /Opt [(Oslo) (Rome)] "
+                                             "/V (Oslo)");
+  // Pushbutton (bit 17).
+  const int Go = Widget("100 600 150 620", "/T (go) /FT /Btn /Ff 65536");
+  // Each field is its own widget.
+  std::string Fields;
+  for (int Field : {Code, City, Go})
+    Fields += std::to_string(Field) + " 0 R ";
+  const int Font = W.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  W.SetObject(Page, "<< /Type /Page /Parent " + std::to_string(Tree) +
+                        " 0 R /MediaBox [0 0 612 792] /Annots [" + Fields + "] >>");
+  W.SetObject(Tree, "<< /Type /Pages /Kids [" + std::to_string(Page) + " 0 R] /Count 1 >>");
+  W.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) +
+                           " 0 R /AcroForm << /Fields [" + Fields +
+                           "] /NeedAppearances true /DR << /Font << /Helv " + std::to_string(Font) +
+                           " 0 R >> >> >> >>");
+  return W.Build(Catalog);
+}
+
 } // namespace
 
-TEST_F(FpdfForms, ListsEveryWidgetAsText) {
-  Result Listed = RunFpdf({"fields", Document});
-  ASSERT_EQ(Listed.Code, 0) << Listed.Err;
-  // Annotation 7, a square, is no field.
-  EXPECT_EQ(Listed.Out,
-            "page 1: 8 fields\n"
-            "  0 \"person.name\" text [100, 720, 300, 700] value \"abc\" font-size 10\n"
-            "  1 \"agree\" check-box [100, 665, 115, 650] value \"Off\" export \"Yes\" unchecked "
-            "font-size 10\n"
-            "  2 \"color\" radio-button [100, 615, 115, 600] value \"Blue\" export \"Red\" "
-            "unchecked control 1 of 2 font-size 10\n"
-            "  3 \"color\" radio-button [150, 615, 165, 600] value \"Blue\" export \"Blue\" "
-            "checked control 2 of 2 font-size 10\n"
-            "  4 \"size\" combo-box [100, 570, 250, 550] flags combo value \"Medium\" options "
-            "\"Small\" *\"Medium\" \"Large\" font-size 10\n"
-            "  5 \"fruit\" list-box [100, 520, 250, 450] value \"Banana\" options \"Apple\" "
-            "*\"Banana\" \"Cherry\" font-size 10\n"
-            "  6 \"id\" text [100, 420, 300, 400] flags read-only value \"X-1\" font-size 10\n"
-            "  8 \"notes\" text [100, 380, 500, 300] flags required,multiline value \"\" "
-            "font-size 10\n"
-            "page 2: 1 field\n"
-            "  0 \"second\" text [100, 720, 300, 700] value \"\" font-size 10\n");
-}
-
-TEST_F(FpdfForms, ListsEveryWidgetAsJson) {
-  Result Listed = RunFpdf({"fields", Document, "--json", "--pages", "1"});
-  ASSERT_EQ(Listed.Code, 0) << Listed.Err;
-  Json Parsed = Json::parse(Listed.Out);
-  EXPECT_EQ(Parsed["file"], Document);
-  ASSERT_EQ(Parsed["pages"].size(), 1u);
-  const Json& Fields = Parsed["pages"][0]["fields"];
-  ASSERT_EQ(Fields.size(), 8u);
-  EXPECT_EQ(Fields[0], Json::parse(R"({
-    "index": 0, "name": "person.name", "type": "text",
-    "rectangle": {"left": 100, "top": 720, "right": 300, "bottom": 700},
-    "flags": [], "value": "abc", "options": [], "checked": null, "exportValue": null,
-    "groupCount": 1, "groupIndex": 0, "fontSize": 10})"));
-  // The red button's widget has the group's value, not a /V of its own.
-  EXPECT_EQ(Fields[2], Json::parse(R"({
-    "index": 2, "name": "color", "type": "radio-button",
-    "rectangle": {"left": 100, "top": 615, "right": 115, "bottom": 600},
-    "flags": [], "value": "Blue", "options": [], "checked": false, "exportValue": "Red",
-    "groupCount": 2, "groupIndex": 0, "fontSize": 10})"));
-  EXPECT_EQ(Fields[5]["options"], Json::parse(R"([{"label": "Apple", "selected": false},
-    {"label": "Banana", "selected": true}, {"label": "Cherry", "selected": false}])"));
-  EXPECT_EQ(Fields[7]["index"], 8);
-  EXPECT_EQ(Fields[7]["flags"], Json::parse(R"(["required", "multiline"])"));
-}
-
 // Each kind of field, set through the form layer and read back.
-TEST_F(FpdfForms, FillsEachFieldType) {
+TEST_F(FpdfFill, FillsEachFieldType) {
   struct Case {
     std::string Assignment;
     std::string Name;
@@ -202,7 +122,7 @@ TEST_F(FpdfForms, FillsEachFieldType) {
 
 // Values must be in the widgets' appearance streams, which is all that a
 // reader without the form layer draws.
-TEST_F(FpdfForms, TheSavedAppearancesShowTheValues) {
+TEST_F(FpdfFill, TheSavedAppearancesShowTheValues) {
   ASSERT_EQ(RunFpdf({"fill", Document, "-o", Output, "person.name=Hello", "agree=on", "color=Red",
                      "size=Large", "notes=Written"})
                 .Code,
@@ -218,7 +138,7 @@ TEST_F(FpdfForms, TheSavedAppearancesShowTheValues) {
   EXPECT_GT(InkIn(*After, SizeArea), 20);
 }
 
-TEST_F(FpdfForms, FillsBackAnEditedListing) {
+TEST_F(FpdfFill, FillsBackAnEditedListing) {
   Json Listing = List(Document);
   for (Json& Entry : Listing["pages"][0]["fields"]) {
     if (Entry["name"] == "person.name")
@@ -265,7 +185,7 @@ TEST_F(FpdfForms, FillsBackAnEditedListing) {
 }
 
 // Everything is checked before anything changes: a refusal writes nothing.
-TEST_F(FpdfForms, RefusalsWriteNothing) {
+TEST_F(FpdfFill, RefusalsWriteNothing) {
   Dir.Write("list.json", R"(["name", "value"])");
   Dir.Write("broken.json", R"({"size": )");
   Dir.Write("number.json", R"({"size": 3})");
@@ -320,64 +240,7 @@ TEST_F(FpdfForms, RefusalsWriteNothing) {
   EXPECT_EQ(RunFpdf({"fill", Document, "person.name=x"}).Code, 2);
 }
 
-// The form layer draws the fields; a page image leaves out its on-screen
-// tint, and --no-forms shows the page as the engine draws it alone, which
-// has no fields at all but its other annotations.
-TEST_F(FpdfForms, RenderDrawsTheFormLayerUnlessToldNot) {
-  for (const std::vector<std::string>& Options :
-       {std::vector<std::string>{},
-        std::vector<std::string>{"--options", "annotations,printing"}}) {
-    SCOPED_TRACE(Options.size());
-    std::unique_ptr<Fmx::TBitmap> Forms = Render(Document, Options);
-    EXPECT_GT(InkIn(*Forms, NameArea), 20);
-    // The empty multiline field is untinted, and so is the blank space of the text field.
-    EXPECT_EQ(InkIn(*Forms, NotesArea), 0);
-    EXPECT_EQ(InkIn(*Forms, Area{250, 720, 300, 700}), 0);
-  }
-  std::unique_ptr<Fmx::TBitmap> Bare = Render(Document, {"--no-forms"});
-  for (const Area& Field : {NameArea, AgreeArea, SizeArea})
-    EXPECT_EQ(InkIn(*Bare, Field), 0);
-  EXPECT_GT(InkIn(*Bare, SquareArea), 100);
-}
-
-namespace {
-
-// One page of fields the form fixture lacks: "code", a text field of at most
-// three characters; "city", a combo box that also takes its own text; "go",
-// a push button.
-std::string MakeOtherFields() {
-  TestSupport::PdfWriter W;
-  const int Catalog = W.Reserve();
-  const int Tree = W.Reserve();
-  const int Page = W.Reserve();
-  auto Widget = [&](const std::string& Rect, const std::string& Entries) {
-    return W.AddObject("<< /Type /Annot /Subtype /Widget /F 4 /Rect [" + Rect + "] /P " +
-                       std::to_string(Page) + " 0 R /DA (/Helv 10 Tf 0 g) " + Entries + " >>");
-  };
-  const int Code = Widget("100 700 300 720", "/T (code) /FT /Tx /MaxLen 3");
-  // Combo (bit 18) and Edit (bit 19).
-  const int City = Widget("100 650 300 670", "/T (city) /FT /Ch /Ff 393216 /Opt [(Oslo) (Rome)] "
-                                             "/V (Oslo)");
-  // Pushbutton (bit 17).
-  const int Go = Widget("100 600 150 620", "/T (go) /FT /Btn /Ff 65536");
-  // Each field is its own widget.
-  std::string Fields;
-  for (int Field : {Code, City, Go})
-    Fields += std::to_string(Field) + " 0 R ";
-  const int Font = W.AddObject("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-  W.SetObject(Page, "<< /Type /Page /Parent " + std::to_string(Tree) +
-                        " 0 R /MediaBox [0 0 612 792] /Annots [" + Fields + "] >>");
-  W.SetObject(Tree, "<< /Type /Pages /Kids [" + std::to_string(Page) + " 0 R] /Count 1 >>");
-  W.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) +
-                           " 0 R /AcroForm << /Fields [" + Fields +
-                           "] /NeedAppearances true /DR << /Font << /Helv " + std::to_string(Font) +
-                           " 0 R >> >> >> >>");
-  return W.Build(Catalog);
-}
-
-} // namespace
-
-TEST_F(FpdfForms, OtherFieldKinds) {
+TEST_F(FpdfFill, OtherFieldKinds) {
   std::string File = Dir.Write("other.pdf", MakeOtherFields()).string();
   Result Filled = RunFpdf({"fill", File, "-o", Output, "city=Paris", "code=abc"});
   ASSERT_EQ(Filled.Code, 0) << Filled.Err;

@@ -129,7 +129,7 @@ std::string Refusal(const Bytes& Data) {
 
 } // namespace
 
-TEST(TrueTypeFont, Format4MapsByDeltaAndThroughTheGlyphArray) {
+TEST(FpdfTrueTypeFont, Format4MapsByDeltaAndThroughTheGlyphArray) {
   TrueTypeFont Font(MakeFont({{3, 1,
                                Format4({{0x41, 0x43, 0xFFC3, {}}, // A-C: glyphs 4-6, modulo 65536
                                         {0x3B1, 0x3B3, 0, {7, 0, 100}},
@@ -146,7 +146,7 @@ TEST(TrueTypeFont, Format4MapsByDeltaAndThroughTheGlyphArray) {
     EXPECT_EQ(Font.Shows(C.Character), C.Shown) << std::hex << static_cast<uint32_t>(C.Character);
 }
 
-TEST(TrueTypeFont, Format12IsPreferredAndReachesEveryPlane) {
+TEST(FpdfTrueTypeFont, Format12IsPreferredAndReachesEveryPlane) {
   Bytes Font = MakeFont({{3, 1, Format4({{0x41, 0x5A, 0xFFC3, {}}})},
                          {3, 10, Format12({{0x20, 0x20, 1}, {0x1F600, 0x1F601, 50}})}});
   TrueTypeFont Read(Font, "font.ttf");
@@ -156,7 +156,7 @@ TEST(TrueTypeFont, Format12IsPreferredAndReachesEveryPlane) {
   EXPECT_FALSE(Read.Shows(0x1F602));
 }
 
-TEST(TrueTypeFont, RefusesWhatItCannotEmbedOrRead) {
+TEST(FpdfTrueTypeFont, RefusesWhatItCannotEmbedOrRead) {
   Bytes Good = MakeFont({{3, 1, Format4({{0x41, 0x5A, 0xFFC3, {}}})}});
   Bytes Truncated(Good.begin(), Good.end() - 30);
   EXPECT_NE(Refusal(MakeFont({}, 100, 0x4F54544F)).find("CFF"), std::string::npos);
@@ -171,7 +171,7 @@ TEST(TrueTypeFont, RefusesWhatItCannotEmbedOrRead) {
   EXPECT_EQ(Refusal(Truncated), "font.ttf has no Unicode character map");
 }
 
-TEST(TrueTypeFont, GlyphArrayOffsetsBeyondTheTableFindNoGlyph) {
+TEST(FpdfTrueTypeFont, GlyphArrayOffsetsBeyondTheTableFindNoGlyph) {
   Bytes Data = MakeFont({{0, 3, Format4({{0x61, 0x62, 0, {5, 6}}})}});
   // Point the range offset of the first segment far past the table.
   const size_t Cmap = 12 + 2 * 16, Table = Cmap + 4 + 8;

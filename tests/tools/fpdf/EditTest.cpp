@@ -1,3 +1,4 @@
+#include "Documents.hpp"
 #include "RunFpdf.hpp"
 
 #include "StandardFonts.hpp"
@@ -6,6 +7,7 @@
 #include "support/InformationPages.hpp"
 #include "support/PdfWriter.hpp"
 
+#include <Fmx/Graphics.hpp>
 #include <Fmx/System.hpp>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,68 @@ std::string Utf8(char32_t Character) {
 }
 
 } // namespace
+
+TEST_F(FpdfEdit, AppliesOperationsInOrderAndObjectsShowsThem) {
+  const std::string Pages = Dir.Write("three.pdf", TestSupport::MakeThreePageDocument()).string();
+  std::string Picture = Dir.Path("pic.png").string();
+  Fmx::TBitmap Green(4, 4);
+  Green.Clear(0xFF00FF00);
+  Green.SaveToFile(Fmx::FromUtf8(Picture));
+  std::string Edited = Dir.Path("edited.pdf").string();
+  Result Applied = RunFpdf({"edit",
+                            Pages,
+                            "-o",
+                            Edited,
+                            "--add-page",
+                            "4:300x200",
+                            "--text",
+                            "4:10,20:Stamp: done",
+                            "--size",
+                            "20",
+                            "--color",
+                            "#FFFF0000",
+                            "--rect",
+                            "1:10,10,50,50",
+                            "--fill",
+                            "#FF0000FF",
+                            "--delete-page",
+                            "2",
+                            "--image",
+                            "1:100,100,40,40:" + Picture});
+  ASSERT_EQ(Applied.Code, 0) << Applied.Err;
+  EXPECT_NE(Applied.Out.find("5 operations, 3 pages"), std::string::npos);
+
+  // Page 4 became page 3 once page 2 was deleted.
+  EXPECT_EQ(RunFpdf({"text", Edited, "--pages", "3"}).Out, "Stamp: done\n");
+  Result Objects = RunFpdf({"objects", Edited, "--pages", "1,3"});
+  ASSERT_EQ(Objects.Code, 0) << Objects.Err;
+  EXPECT_NE(Objects.Out.find("page 1: 3 objects\n  0 text"), std::string::npos) << Objects.Out;
+  EXPECT_NE(Objects.Out.find("  1 path [10, 60, 60, 10] opaque"), std::string::npos) << Objects.Out;
+  EXPECT_NE(Objects.Out.find("  2 image [100, 140, 140, 100] opaque"), std::string::npos)
+      << Objects.Out;
+  EXPECT_NE(Objects.Out.find("page 3: 1 object\n  0 text"), std::string::npos) << Objects.Out;
+  nlohmann::ordered_json Listed =
+      nlohmann::ordered_json::parse(RunFpdf({"objects", Edited, "--pages", "1", "--json"}).Out);
+  EXPECT_EQ(Listed["pages"][0]["objects"][1], nlohmann::ordered_json::parse(R"({
+      "index": 1, "type": "path", "bounds": {"left": 10, "top": 60, "right": 60, "bottom": 10},
+      "transparent": false})"));
+
+  Result Images = RunFpdf({"images", Edited, "-o", Dir.Path("images").string()});
+  ASSERT_EQ(Images.Code, 0) << Images.Err;
+  Fmx::TBitmap Extracted;
+  Extracted.LoadFromFile(Fmx::FromUtf8(Dir.Path("images/page-1-image-1.png").string()));
+  EXPECT_EQ(Extracted.GetWidth(), 4);
+  Fmx::TBitmapData Pixels;
+  ASSERT_TRUE(Extracted.Map(Fmx::TMapAccess::Read, Pixels));
+  EXPECT_EQ(Pixels.GetPixel(1, 1), 0xFF00FF00u);
+  Extracted.Unmap(Pixels);
+
+  EXPECT_NE(RunFpdf({"edit", Pages, "-o", Edited, "--text", "9:1,1:x"}).Err.find("outside"),
+            std::string::npos);
+  EXPECT_NE(
+      RunFpdf({"edit", Pages, "-o", Edited, "--rect", "1:1,2,3"}).Err.find("incorrect --rect"),
+      std::string::npos);
+}
 
 TEST_F(FpdfEdit, DeletePageDeletesEveryPageOfItsRange) {
   struct Case {

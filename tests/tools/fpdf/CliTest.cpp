@@ -155,3 +155,22 @@ TEST_F(FpdfCli, HelpAndVersion) {
   }
   EXPECT_NE(RunFpdf({"help", "merge"}).Out.find("-o,--output TEXT REQUIRED"), std::string::npos);
 }
+
+TEST_F(FpdfCli, ErrorsAreOneLineWithAFailingCode) {
+  Result Missing = RunFpdf({"info", Dir.Path("missing.pdf").string()});
+  EXPECT_EQ(Missing.Code, 1);
+  EXPECT_EQ(Missing.Err, "fpdf: " + Dir.Path("missing.pdf").string() +
+                             ": File not found or could not be opened\n");
+
+  std::string Locked =
+      Dir.Write("locked.pdf",
+                TestSupport::Encrypt(TestSupport::MakeNumberedDocument(2), "1234", "5678"))
+          .string();
+  EXPECT_EQ(RunFpdf({"info", Locked}).Err,
+            "fpdf: " + Locked + ": Password required or incorrect password\n");
+  EXPECT_EQ(RunFpdf({"info", Locked, "--password", "1234"}).Code, 0);
+
+  EXPECT_NE(RunFpdf({"render", Document, "--pages", "7"}).Err.find("outside"), std::string::npos);
+  EXPECT_NE(RunFpdf({"frobnicate"}).Code, 0);
+  EXPECT_EQ(RunFpdf({"--help"}).Code, 0);
+}

@@ -1,4 +1,5 @@
-// fpdf annots and fpdf annotate: listing, adding and deleting annotations.
+// fpdf annots: listing each page's annotations, and deleting some.
+#include "AnnotationNames.hpp"
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,61 +19,6 @@ namespace Fpdf {
 using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
-
-// The PDF subtype names split at their capitals; indexed by the subtype's ordinal.
-constexpr const char* SubtypeNames[] = {
-    "unknown",    "text",    "link",       "free-text", "line",         "square",
-    "circle",     "polygon", "poly-line",  "highlight", "underline",    "squiggly",
-    "strike-out", "stamp",   "caret",      "ink",       "popup",        "file-attachment",
-    "sound",      "movie",   "widget",     "screen",    "printer-mark", "trap-net",
-    "watermark",  "3d",      "rich-media", "xfa-widget"};
-static_assert(std::size(SubtypeNames) == anXfaWidget + 1);
-
-// Indexed by the flag's ordinal.
-constexpr const char* FlagNames[] = {"invisible", "hidden",    "print",
-                                     "no-zoom",   "no-rotate", "no-view",
-                                     "read-only", "locked",    "toggle-no-view"};
-static_assert(std::size(FlagNames) == afToggleNoView + 1);
-
-const char* SubtypeName(TPdfAnnotationSubtype Subtype) {
-  return static_cast<size_t>(Subtype) < std::size(SubtypeNames) ? SubtypeNames[Subtype] : "unknown";
-}
-
-std::vector<std::string> FlagList(TPdfAnnotationFlags Flags) {
-  std::vector<std::string> Names;
-  for (size_t Flag = 0; Flag < std::size(FlagNames); ++Flag)
-    if (Flags.Contains(static_cast<TPdfAnnotationFlag>(Flag)))
-      Names.push_back(FlagNames[Flag]);
-  return Names;
-}
-
-// Any case, with or without the hyphens: "FreeText", "free-text" and
-// "freetext" are the same subtype. No two names differ only by a hyphen.
-TPdfAnnotationSubtype ParseSubtype(const std::string& Text) {
-  auto Bare = [](std::string Name) {
-    Name = Lower(std::move(Name));
-    Name.erase(std::remove(Name.begin(), Name.end(), '-'), Name.end());
-    return Name;
-  };
-  std::string Wanted = Bare(Text);
-  std::string Known;
-  // "unknown" is what the listing says of a subtype it cannot name, not a subtype.
-  for (size_t Subtype = anText; Subtype < std::size(SubtypeNames); ++Subtype) {
-    if (Wanted == Bare(SubtypeNames[Subtype]))
-      return static_cast<TPdfAnnotationSubtype>(Subtype);
-    Known += std::string(Known.empty() ? "" : ", ") + SubtypeNames[Subtype];
-  }
-  throw std::invalid_argument("unknown annotation type '" + Text + "' (known: " + Known + ")");
-}
-
-// Comma-separated flag names in any case; an empty text is no flag at all.
-TPdfAnnotationFlags ParseFlags(const std::string& Text) {
-  TPdfAnnotationFlags Flags;
-  for (size_t Flag :
-       ParseNameList(Text, {std::begin(FlagNames), std::end(FlagNames)}, "annotation flag"))
-    Flags << static_cast<TPdfAnnotationFlag>(Flag);
-  return Flags;
-}
 
 using AnnotationHandle =
     std::unique_ptr<std::remove_pointer_t<FPDF_ANNOTATION>, decltype(&FPDFPage_CloseAnnot)>;
@@ -109,13 +54,6 @@ ListedAnnotation ReadAnnotation(TFPdf& Pdf, int32_t Index) {
   Annotation.HasInteriorColor = Annotation.HasInteriorColor && HasInteriorColor;
   return Listed;
 }
-
-void CheckPage(int32_t Page, TFPdf& Pdf) {
-  if (Page < 1 || Page > Pdf.GetPageCount())
-    throw std::invalid_argument("page " + std::to_string(Page) + " is outside 1-" +
-                                std::to_string(Pdf.GetPageCount()));
-}
-
 struct AnnotsOptions {
   DocumentOptions Document;
   std::string Pages;
@@ -231,8 +169,7 @@ void DeleteAnnotations(const AnnotsOptions& Options, Console& Console) {
       ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);
   std::vector<std::string> Deleted;
   for (const AnnotationReference& Target : Targets) {
-    CheckPage(Target.Page, *Pdf);
-    Pdf->SetPageNumber(Target.Page);
+    OpenPage(*Pdf, Target.Page);
     int32_t Count = Pdf->GetAnnotationCount();
     std::string Name = std::to_string(Target.Page) + ':' + std::to_string(Target.Index);
     if (Target.Index >= Count)
@@ -268,91 +205,6 @@ void RunAnnots(const AnnotsOptions& Options, Console& Console) {
     throw std::invalid_argument("--json and --pages are for listing, not for --delete");
   DeleteAnnotations(Options, Console);
 }
-
-struct AnnotateOptions {
-  DocumentOptions Document;
-  std::string Output;
-  int32_t Page = 0;
-  std::string Type;
-  std::string Rectangle;
-  std::string Color;
-  std::string Interior;
-  std::string Flags = "print";
-  std::string Contents;
-  std::string Author;
-  bool NoIncremental = false;
-};
-
-bool IsTextMarkup(TPdfAnnotationSubtype Subtype) {
-  return Subtype == anHighlight || Subtype == anUnderline || Subtype == anSquiggly ||
-         Subtype == anStrikeout;
-}
-
-// Subtypes the engine creates but that are incomplete without an entry no
-// option gives: saved without it they would be invalid and draw nothing.
-void CheckComplete(TPdfAnnotationSubtype Subtype) {
-  std::string Missing;
-  switch (Subtype) {
-  case anInk:
-    Missing = "an ink annotation needs its strokes (/InkList)";
-    break;
-  case anFreeText:
-    Missing = "a free-text annotation needs its text appearance (/DA)";
-    break;
-  case anFileAttachment:
-    Missing = "a file-attachment annotation needs its file (/FS)";
-    break;
-  default:
-    return;
-  }
-  throw std::invalid_argument(Missing + ", which annotate cannot give");
-}
-
-TPdfAnnotation AnnotationOf(const AnnotateOptions& Options) {
-  TPdfAnnotation Data;
-  Data.Subtype = ParseSubtype(Options.Type);
-  CheckComplete(Data.Subtype);
-  Data.Rectangle = ParseRectangle(Options.Rectangle);
-  Data.Flags = ParseFlags(Options.Flags);
-  Data.HasColor = !Options.Color.empty();
-  if (Data.HasColor)
-    Data.Color = ParseColor(Options.Color);
-  Data.HasInteriorColor = !Options.Interior.empty();
-  if (Data.HasInteriorColor)
-    Data.InteriorColor = ParseColor(Options.Interior);
-  // The engine keeps one opacity for both colours: the later would silently
-  // replace the earlier's.
-  if (Data.HasColor && Data.HasInteriorColor && (Data.Color >> 24) != (Data.InteriorColor >> 24))
-    throw std::invalid_argument(
-        "--color " + Options.Color + " and --interior " + Options.Interior +
-        " have different alphas, but an annotation has one opacity for both colours");
-  // A text markup shows only over its quadrilaterals: one covering the
-  // rectangle, corners in the order top-left, top-right, bottom-left, bottom-right.
-  if (IsTextMarkup(Data.Subtype)) {
-    const TPdfRectangle& R = Data.Rectangle;
-    Data.HasAttachmentPoints = true;
-    Data.AttachmentPoints = {TPdfPoint{R.Left, R.Top}, TPdfPoint{R.Right, R.Top},
-                             TPdfPoint{R.Left, R.Bottom}, TPdfPoint{R.Right, R.Bottom}};
-  }
-  Data.ContentsText = Fmx::FromUtf8(Options.Contents);
-  Data.AuthorText = Fmx::FromUtf8(Options.Author);
-  return Data;
-}
-
-void RunAnnotate(const AnnotateOptions& Options, Console& Console) {
-  const TPdfAnnotation Data = AnnotationOf(Options);
-  std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
-  const SaveChoice Choice =
-      ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);
-  CheckPage(Options.Page, *Pdf);
-  Pdf->SetPageNumber(Options.Page);
-  Pdf->CreateAnnotation(Data);
-  int32_t Index = Pdf->GetAnnotationCount() - 1;
-  SaveDocument(*Pdf, Options.Output, Choice, pvUnknown, Console);
-  Console.Out << Options.Output << ": added " << Options.Page << ':' << Index << ' '
-              << SubtypeName(Data.Subtype) << '\n';
-}
-
 } // namespace
 
 void AddAnnotsCommand(CLI::App& App, Console& Console) {
@@ -371,28 +223,4 @@ void AddAnnotsCommand(CLI::App& App, Console& Console) {
   AddRewriteFlag(*Command, Options->NoIncremental);
   Command->callback([Options, &Console] { RunAnnots(*Options, Console); });
 }
-
-void AddAnnotateCommand(CLI::App& App, Console& Console) {
-  auto Options = std::make_shared<AnnotateOptions>();
-  CLI::App* Command = App.add_subcommand("annotate", "Add an annotation to a page");
-  AddDocumentOptions(*Command, Options->Document);
-  Command->add_option("-o,--output", Options->Output, "The document to write")->required();
-  Command->add_option("--page", Options->Page, "Page number, from 1")->required();
-  Command->add_option("--type", Options->Type, "Subtype as annots lists it, e.g. square, highlight")
-      ->required();
-  Command
-      ->add_option("--rect", Options->Rectangle,
-                   "LEFT,TOP,RIGHT,BOTTOM in points, y upwards; a text markup covers it all")
-      ->required();
-  Command->add_option("--color", Options->Color, "Colour, #AARRGGBB or #RRGGBB");
-  Command->add_option("--interior", Options->Interior,
-                      "Interior colour, with the same alpha as --color");
-  Command->add_option("--flags", Options->Flags, "Comma-separated flags, empty for none")
-      ->capture_default_str();
-  Command->add_option("--contents", Options->Contents, "Text of the annotation");
-  Command->add_option("--author", Options->Author, "Author of the annotation");
-  AddRewriteFlag(*Command, Options->NoIncremental);
-  Command->callback([Options, &Console] { RunAnnotate(*Options, Console); });
-}
-
 } // namespace Fpdf

@@ -1,6 +1,7 @@
-#include "Highlight.hpp"
+#include "RenderHighlight.hpp"
 
-#include <Fmx/Fmx.hpp>
+#include <Fmx/Canvas.hpp>
+#include <Fmx/Forms.hpp>
 
 namespace Fpdf {
 

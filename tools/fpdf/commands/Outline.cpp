@@ -1,13 +1,11 @@
-// fpdf outline and fpdf links: where a document's outline and links lead.
-#include "Arguments.hpp"
+// fpdf outline: a document's outline as a tree, where each item leads, and its
+// named destinations.
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "Output.hpp"
-#include "PageListing.hpp"
+#include "Targets.hpp"
 
-#include <algorithm>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -23,58 +21,6 @@ namespace {
 // Deeper outlines are cut here: a file can nest items without end, and both
 // this walk and the JSON writer go one call deeper for every level.
 constexpr int MaxOutlineDepth = 256;
-
-const char* ActionName(TPdfAction Action) {
-  switch (Action) {
-  case acGoto:
-    return "goto";
-  case acGotoRemote:
-    return "remote-goto";
-  case acUri:
-    return "uri";
-  case acLaunch:
-    return "launch";
-  default:
-    return "unsupported";
-  }
-}
-
-// Where an outline item or a link leads. The record reads an item without an
-// action as acUnsupported, so whether there is one comes from the engine.
-struct Target {
-  std::optional<TPdfAction> Action;
-  // The page of this document that the item shows; 0 when none.
-  int32_t Page = 0;
-  // The action's page: in this document for a go-to, in the other file for a
-  // remote go-to; 0 when none.
-  int32_t ActionPage = 0;
-  std::string Path;
-};
-
-// The engine passes a destination's page index through unchecked, so a
-// broken file can name a page the document does not have: that is no page.
-int32_t PageOfDocument(int32_t PageNumber, int32_t PageCount) {
-  return PageNumber >= 1 && PageNumber <= PageCount ? PageNumber : 0;
-}
-
-// Without an action the item's own destination is its target. With one, the
-// action decides: the engine also answers the page of a remote or embedded
-// go-to as the item's page, but that page belongs to another document.
-Target TargetOf(bool HasAction, TPdfAction Action, int32_t PageNumber, int32_t ActionPageNumber,
-                int32_t PageCount, std::string Path = {}) {
-  Target Result;
-  if (!HasAction) {
-    Result.Page = PageOfDocument(PageNumber, PageCount);
-    return Result;
-  }
-  Result.Action = Action;
-  if (Action == acGoto)
-    Result.Page = Result.ActionPage = PageOfDocument(ActionPageNumber, PageCount);
-  else if (Action == acGotoRemote)
-    Result.ActionPage = ActionPageNumber;
-  Result.Path = std::move(Path);
-  return Result;
-}
 
 // The address of a URI action or the file of a launch or remote go-to, read
 // from the engine in two calls as it asks; the record of an outline item
@@ -102,31 +48,6 @@ std::string ActionPath(FPDF_DOCUMENT Document, FPDF_ACTION Action, TPdfAction Ty
     return {};
   }
 }
-
-Json PageJson(int32_t Page) { return Page > 0 ? Json(Page) : Json(nullptr); }
-
-// "page 2", "goto page 2", "remote-goto other.pdf page 3", "uri https://...",
-// "launch notes.txt", "unsupported action", "no target".
-std::string Describe(const Target& Item) {
-  if (!Item.Action)
-    return Item.Page > 0 ? "page " + std::to_string(Item.Page) : "no target";
-  if (*Item.Action == acUnsupported)
-    return "unsupported action";
-  std::string Text = ActionName(*Item.Action);
-  if (!Item.Path.empty())
-    Text += ' ' + OneLine(Item.Path);
-  if (*Item.Action == acGoto || *Item.Action == acGotoRemote)
-    Text += Item.ActionPage > 0 ? " page " + std::to_string(Item.ActionPage) : " (no page)";
-  return Text;
-}
-
-void AddTargetJson(Json& Object, const Target& Item) {
-  Object["page"] = PageJson(Item.Page);
-  Object["action"] = Item.Action ? Json(ActionName(*Item.Action)) : Json(nullptr);
-  Object["actionPage"] = PageJson(Item.ActionPage);
-}
-
-// --- outline ---
 
 struct OutlineOptions {
   DocumentOptions Document;
@@ -283,80 +204,6 @@ void RunOutline(const OutlineOptions& Options, Console& Console) {
                 << " levels; the deeper items are left out\n";
 }
 
-// --- links ---
-
-struct LinksOptions {
-  DocumentOptions Document;
-  std::string Pages;
-  bool AsJson = false;
-};
-
-Target TargetOf(const TLinkAnnotation& Link, int32_t PageCount) {
-  return TargetOf(FPDFLink_GetAction(Link.Handle) != nullptr, Link.Action, Link.PageNumber,
-                  Link.ActionPageNumber, PageCount, Utf8(Link.ActionPath));
-}
-
-std::string Plural(size_t Count, const char* One, const char* Many) {
-  return std::to_string(Count) + ' ' + (Count == 1 ? One : Many);
-}
-
-void PrintLinks(TFPdf& Pdf, int32_t Page, Console& Console) {
-  const TLinkAnnotations& Links = Pdf.GetLinkAnnotations();
-  const TWebLinks& WebLinks = Pdf.GetWebLinks();
-  Console.Out << "page " << Page << ": " << Plural(Links.size(), "link", "links") << ", "
-              << Plural(WebLinks.size(), "web link", "web links") << '\n';
-  for (size_t Index = 0; Index < Links.size(); ++Index) {
-    const TLinkAnnotation& Link = Links[Index];
-    Console.Out << "  " << Index << ' ' << FormatRectangle(Link.Rectangle) << " -> "
-                << Describe(TargetOf(Link, Pdf.GetPageCount()));
-    if (!Link.Points.empty())
-      Console.Out << " (" << Plural(Link.Points.size(), "quadrilateral", "quadrilaterals") << ')';
-    Console.Out << '\n';
-  }
-  for (const TWebLink& WebLink : WebLinks) {
-    Console.Out << "  web " << OneLine(Utf8(WebLink.Url));
-    for (const TPdfRectangle& Rectangle : WebLink.Rectangles)
-      Console.Out << ' ' << FormatRectangle(Rectangle);
-    Console.Out << '\n';
-  }
-}
-
-Json QuadrilateralJson(const TQuadrilateralPoint& Quadrilateral) {
-  Json Corners = Json::array();
-  for (const TPdfPoint& Point : Quadrilateral)
-    Corners.push_back(Json{{"x", Points(Point.X)}, {"y", Points(Point.Y)}});
-  return Corners;
-}
-
-Json LinksJson(TFPdf& Pdf, int32_t Page) {
-  Json Links = Json::array();
-  const TLinkAnnotations& Annotations = Pdf.GetLinkAnnotations();
-  for (size_t Index = 0; Index < Annotations.size(); ++Index) {
-    const TLinkAnnotation& Link = Annotations[Index];
-    const Target Leads = TargetOf(Link, Pdf.GetPageCount());
-    Json Object{{"index", Index}, {"rectangle", RectangleJson(Link.Rectangle)}};
-    AddTargetJson(Object, Leads);
-    Object["path"] = Leads.Path;
-    Json Quadrilaterals = Json::array();
-    for (const TQuadrilateralPoint& Quadrilateral : Link.Points)
-      Quadrilaterals.push_back(QuadrilateralJson(Quadrilateral));
-    Object["quadPoints"] = std::move(Quadrilaterals);
-    Links.push_back(std::move(Object));
-  }
-  Json WebLinks = Json::array();
-  for (const TWebLink& WebLink : Pdf.GetWebLinks()) {
-    Json Rectangles = Json::array();
-    for (const TPdfRectangle& Rectangle : WebLink.Rectangles)
-      Rectangles.push_back(RectangleJson(Rectangle));
-    WebLinks.push_back(Json{{"url", Utf8(WebLink.Url)}, {"rectangles", std::move(Rectangles)}});
-  }
-  return Json{{"page", Page}, {"links", std::move(Links)}, {"webLinks", std::move(WebLinks)}};
-}
-
-void RunLinks(const LinksOptions& Options, Console& Console) {
-  ListPages(Options.Document, Options.Pages, Options.AsJson, Console, PrintLinks, LinksJson);
-}
-
 } // namespace
 
 void AddOutlineCommand(CLI::App& App, Console& Console) {
@@ -368,16 +215,6 @@ void AddOutlineCommand(CLI::App& App, Console& Console) {
                     "Also list the named destinations with their page, position and zoom");
   AddJsonFlag(*Command, Options->AsJson);
   Command->callback([Options, &Console] { RunOutline(*Options, Console); });
-}
-
-void AddLinksCommand(CLI::App& App, Console& Console) {
-  auto Options = std::make_shared<LinksOptions>();
-  CLI::App* Command = App.add_subcommand(
-      "links", "List each page's link annotations and the web addresses in its text");
-  AddDocumentOptions(*Command, Options->Document);
-  Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 or 5- (default: all)");
-  AddJsonFlag(*Command, Options->AsJson);
-  Command->callback([Options, &Console] { RunLinks(*Options, Console); });
 }
 
 } // namespace Fpdf

@@ -3,10 +3,10 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
-#include "Highlight.hpp"
 #include "ImageFiles.hpp"
 #include "PageWorkers.hpp"
 #include "PixelLimit.hpp"
+#include "RenderHighlight.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -24,14 +24,16 @@ using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
 
-struct RenderOptions {
+// What the render command is asked, as given on its command line.
+struct RenderCommandOptions {
   DocumentOptions Document;
   std::string Pattern;
   std::string Pages;
   double Dpi = 150;
   std::string Size;
   int Rotate = 0;
-  std::string Options = "annotations";
+  // --options: the render flags by name.
+  std::string Flags = "annotations";
   std::string Background = "#FFFFFFFF";
   std::string Tile;
   std::string Highlight;
@@ -54,7 +56,7 @@ Fmx::TPngCompression ParseCompression(const std::string& Name) {
 }
 
 // The matches to paint, when --highlight asks for them.
-std::optional<Highlight> ParseHighlight(const RenderOptions& Options) {
+std::optional<Highlight> ParseHighlight(const RenderCommandOptions& Options) {
   if (!Options.HighlightGiven)
     return std::nullopt;
   if (Options.Highlight.empty())
@@ -87,7 +89,7 @@ int32_t ToPixels(double Length, int32_t Page) {
 // The page image's size in pixels: the page's size at the chosen resolution,
 // or --size, whose missing side keeps the page's aspect ratio. Both turn with
 // the page when it is rotated by a quarter.
-Fpdf::Size ImageSize(TFPdf& Pdf, const RenderOptions& Options, const Fpdf::Size& Wanted,
+Fpdf::Size ImageSize(TFPdf& Pdf, const RenderCommandOptions& Options, const Fpdf::Size& Wanted,
                      TRotation Rotation, int32_t Page) {
   double Width = Pdf.GetPageWidth();
   double Height = Pdf.GetPageHeight();
@@ -128,7 +130,7 @@ struct RenderPlan {
   std::string Pattern;
 };
 
-std::unique_ptr<TFPdf> OpenForRender(const RenderOptions& Options) {
+std::unique_ptr<TFPdf> OpenForRender(const RenderCommandOptions& Options) {
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document, !Options.NoForms);
   // The form layer tints fields as a screen aid to show where to click; a
   // page image shows them as printed.
@@ -142,7 +144,7 @@ std::unique_ptr<TFPdf> OpenForRender(const RenderOptions& Options) {
 // fresh pages mapped, faulted in and zeroed for each.
 class PageRenderer {
 public:
-  PageRenderer(const RenderOptions& Options, const RenderPlan& Plan)
+  PageRenderer(const RenderCommandOptions& Options, const RenderPlan& Plan)
       : FOptions(Options), FPlan(Plan), FWriter(Plan.Image) {}
 
   const Fmx::TBitmap& Render(TFPdf& Pdf, int32_t Page) {
@@ -182,7 +184,7 @@ public:
   }
 
 private:
-  const RenderOptions& FOptions;
+  const RenderCommandOptions& FOptions;
   const RenderPlan& FPlan;
   ImageWriter FWriter;
   Fmx::TBitmap FBitmap;
@@ -207,11 +209,11 @@ void ShowProgress(Console& Console, const std::vector<int32_t>& Pages, size_t Po
   }
 }
 
-void RunRender(const RenderOptions& Options, Console& Console) {
+void RunRender(const RenderCommandOptions& Options, Console& Console) {
   CheckRange(Options.Dpi, 1, 2400, "--dpi");
   RenderPlan Plan;
   Plan.Rotation = ParseRotation(Options.Rotate);
-  Plan.Flags = ParseRenderOptions(Options.Options);
+  Plan.Flags = ParseRenderOptions(Options.Flags);
   Plan.Background = ParseColor(Options.Background);
   Plan.Wanted = Options.Size.empty() ? Fpdf::Size{} : ParseSize(Options.Size);
   if (!Options.Tile.empty())
@@ -320,7 +322,7 @@ void RunRender(const RenderOptions& Options, Console& Console) {
 } // namespace
 
 void AddRenderCommand(CLI::App& App, Console& Console) {
-  auto Options = std::make_shared<RenderOptions>();
+  auto Options = std::make_shared<RenderCommandOptions>();
   CLI::App* Command = App.add_subcommand(
       "render", "Render pages to image files (PNG, JPEG, PPM or PAM), one a page");
   AddDocumentOptions(*Command, Options->Document);
@@ -339,7 +341,7 @@ void AddRenderCommand(CLI::App& App, Console& Console) {
   Command->add_option("--rotate", Options->Rotate, "Rotation clockwise: 0, 90, 180 or 270")
       ->capture_default_str();
   Command
-      ->add_option("--options", Options->Options,
+      ->add_option("--options", Options->Flags,
                    "Render options, comma-separated: annotations, lcd, grayscale, printing, "
                    "no-smooth-text, ...")
       ->capture_default_str();

@@ -196,12 +196,7 @@ public:
   }
 
 private:
-  void Open(int32_t Page) {
-    if (Page < 1 || Page > FPdf.GetPageCount())
-      throw std::invalid_argument("page " + std::to_string(Page) + " is outside 1-" +
-                                  std::to_string(FPdf.GetPageCount()));
-    FPdf.SetPageNumber(Page);
-  }
+  void Open(int32_t Page) { OpenPage(FPdf, Page); }
 
   static bool IsJpeg(const std::string& File) {
     std::ifstream In(File, std::ios::binary);

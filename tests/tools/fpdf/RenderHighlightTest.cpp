@@ -31,10 +31,10 @@ struct Differences {
   int Area = 0;    // pixels of Area
 };
 
-class FpdfHighlight : public ::testing::Test {
+class FpdfRenderHighlight : public ::testing::Test {
 protected:
   // A letter page whose first line shows "Find the needle in the haystack".
-  FpdfHighlight() {
+  FpdfRenderHighlight() {
     Document = Dir.Write("hay.pdf", TestSupport::MakeTextDocument(
                                         {{"Find the needle in the haystack", "needles twice"}}))
                    .string();
@@ -99,7 +99,7 @@ protected:
 
 } // namespace
 
-TEST_F(FpdfHighlight, TheMatchIsPaintedOverItsWordAndTheRestIsThePlainRender) {
+TEST_F(FpdfRenderHighlight, TheMatchIsPaintedOverItsWordAndTheRestIsThePlainRender) {
   for (TRotation Rotation : {ro0, ro90}) {
     SCOPED_TRACE("rotation " + std::to_string(Rotation));
     std::string Degrees = std::to_string(90 * Rotation);
@@ -132,7 +132,7 @@ TEST_F(FpdfHighlight, TheMatchIsPaintedOverItsWordAndTheRestIsThePlainRender) {
   }
 }
 
-TEST_F(FpdfHighlight, CaseAndWholeWordChooseTheMatches) {
+TEST_F(FpdfRenderHighlight, CaseAndWholeWordChooseTheMatches) {
   Fmx::TBitmap Plain = Render("plain.png", {});
   // The first line's "needle"; "needles" is on the second.
   PixelArea First = MatchArea("needle", ro0);
@@ -170,7 +170,7 @@ TEST_F(FpdfHighlight, CaseAndWholeWordChooseTheMatches) {
   Green.Unmap(Data);
 }
 
-TEST_F(FpdfHighlight, ATileOfAHighlightedPageIsThatWindowOfIt) {
+TEST_F(FpdfRenderHighlight, ATileOfAHighlightedPageIsThatWindowOfIt) {
   Fmx::TBitmap Whole = Render("whole.png", {"--highlight", "needle"});
   PixelArea Word = MatchArea("needle", ro0);
   // The band of the first line, from the left margin to the right edge of
@@ -197,7 +197,7 @@ TEST_F(FpdfHighlight, ATileOfAHighlightedPageIsThatWindowOfIt) {
 
 // A page with transparency on a clear background renders translucent pixels;
 // the form under the view must not show through them.
-TEST_F(FpdfHighlight, TranslucentPixelsStayAsRenderWritesThem) {
+TEST_F(FpdfRenderHighlight, TranslucentPixelsStayAsRenderWritesThem) {
   std::string Blended =
       Dir.Write("blended.pdf", TestSupport::MakeDrawing({TestSupport::DrawnPage{
                                    200, 100, {{20, 20, 60, 40, 0xFF0000, true}}}}))
@@ -213,7 +213,7 @@ TEST_F(FpdfHighlight, TranslucentPixelsStayAsRenderWritesThem) {
             TestSupport::ReadFile(Dir.Path("plain.png")));
 }
 
-TEST_F(FpdfHighlight, BadHighlightsAreUsageErrors) {
+TEST_F(FpdfRenderHighlight, BadHighlightsAreUsageErrors) {
   struct Case {
     std::vector<std::string> Arguments;
     std::string Message;
