@@ -5,7 +5,7 @@
 // of the same pages, and the processor time of an idle window.
 //
 // Usage: viewer_frames [FRAMES]
-#include "ViewerForm.hpp"
+#include "form/ViewerForm.hpp"
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
@@ -138,16 +138,17 @@ int main(int argc, char** argv) {
     Form.SetClientHeight(WindowHeight);
     Fmx::TWindowHost Host(Form);
     if (!Form.OpenFile(Fmx::FromUtf8(File.string()))) {
-      std::fprintf(stderr, "viewer_frames: %s\n", Fmx::ToUtf8(Form.GetMessageText()).c_str());
+      std::fprintf(stderr, "viewer_frames: %s\n",
+                   Fmx::ToUtf8(Form.GetMessageBar().GetText()).c_str());
       Status = 1;
     } else {
-      Form.SetZoom(Zoom);
+      Form.GetNavigator().SetZoom(Zoom);
       Fmx::Application().ProcessMessages();
       std::vector<double> FrameTimes, PaintTimes;
       const uint64_t FirstFrame = Host.GetFrameCount();
       for (int Frame = 0; Frame < Frames; ++Frame) {
         const auto Start = std::chrono::steady_clock::now();
-        Form.ScrollBy(0, ScrollStep);
+        Form.GetNavigator().ScrollBy(0, ScrollStep);
         Fmx::Application().ProcessMessages();
         FrameTimes.push_back(Microseconds(std::chrono::steady_clock::now() - Start));
         PaintTimes.push_back(static_cast<double>(Host.GetLastFrameMicroseconds()));

@@ -3,7 +3,7 @@
 // instead of ending on them.
 #pragma once
 
-#include "ViewerForm.hpp"
+#include "form/ViewerForm.hpp"
 
 #include <Fmx/WindowHost.hpp>
 

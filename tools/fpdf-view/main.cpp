@@ -1,8 +1,8 @@
 // fpdf-view: the viewer window over a document given on the command line or
 // dropped on it.
 #include "CommandLine.hpp"
-#include "ViewerForm.hpp"
 #include "WindowBinding.hpp"
+#include "form/ViewerForm.hpp"
 
 #include <Fmx/Timers.hpp>
 #include <Fmx/WindowHost.hpp>

@@ -1,0 +1,80 @@
+// Links and the outline: going to pages, copying web addresses.
+#include "ViewerFixture.hpp"
+
+#include "support/NavigationPages.hpp"
+
+#include <map>
+
+using namespace FpdfView;
+using TestSupport::TViewerFixture;
+
+class ViewerLinks : public TViewerFixture {
+protected:
+  void SetUp() override {
+    Open(TestSupport::MakeNavigationDocument());
+    Form->GetNavigator().SetZoom(1.0f);
+  }
+
+  // The centre of link annotation Index of page 1, in form coordinates.
+  Fmx::TPointF LinkCentre(int Index) {
+    const auto Link = View(1).GetLinkAnnotation(Index);
+    return CentreOf(1, View(1).PageToDevice(Link.Rectangle));
+  }
+};
+
+TEST_F(ViewerLinks, AnInternalLinkShowsAHandAndGoesToItsPage) {
+  const Fmx::TPointF Point = LinkCentre(0);
+  Form->MouseMove({}, Point.X, Point.Y);
+  EXPECT_EQ(View(1).GetCursor(), Fmx::TCursor::crHandPoint);
+  EXPECT_NE(Form->GetStatusLine().GetText().find(u"Link to page 2"), std::u16string::npos)
+      << Fmx::ToUtf8(Form->GetStatusLine().GetText());
+  Click(Point);
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetScrollBox()->GetViewportPosition().Y,
+            Form->GetNavigator().GetLayout().Pages[1].Top - PageGap);
+  EXPECT_EQ(Clipboard->Text, u"");
+}
+
+TEST_F(ViewerLinks, AWebLinkIsCopiedNeverOpened) {
+  Click(LinkCentre(1));
+  EXPECT_EQ(Clipboard->Text, u"https://example.com/link");
+  EXPECT_NE(Form->GetStatusLine().GetText().find(u"Link copied: https://example.com/link"),
+            std::u16string::npos);
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+
+  // An address in the page's text is a link too.
+  const auto& WebLinks = View(1).GetWebLinks();
+  ASSERT_FALSE(WebLinks.empty());
+  const auto& Rects = WebLinks[0].Rectangles;
+  ASSERT_FALSE(Rects.empty());
+  const Fmx::TPointF Point = CentreOf(1, View(1).PageToDevice(Rects[0]));
+  Form->MouseMove({}, Point.X, Point.Y);
+  EXPECT_EQ(View(1).GetCursor(), Fmx::TCursor::crHandPoint);
+  Click(Point);
+  EXPECT_EQ(Clipboard->Text, WebLinks[0].Url);
+}
+
+TEST_F(ViewerLinks, OutlineRowsGoToTheirPages) {
+  Press(u'O', {Fmx::ssCtrl});
+  ASSERT_TRUE(Form->GetOutlineVisible());
+  Fmx::TControl* Content = Form->GetOutline().GetPanel()->GetContent();
+  std::map<std::u16string, Fmx::TLabel*> Rows;
+  for (int Index = 0; Index < Content->GetChildrenCount(); ++Index)
+    if (auto* Row = dynamic_cast<Fmx::TLabel*>(Content->GetChild(Index)))
+      Rows[Row->GetText()] = Row;
+  ASSERT_TRUE(Rows.count(u"Chapter 1") && Rows.count(u"Section 1.1") && Rows.count(u"Chapter 2"));
+  // Children are indented under their parent.
+  EXPECT_GT(Rows[u"Section 1.1"]->GetPosition().X, Rows[u"Chapter 1"]->GetPosition().X);
+  EXPECT_GT(Rows[u"Section 1.1"]->GetPosition().Y, Rows[u"Chapter 1"]->GetPosition().Y);
+
+  auto ClickRow = [&](Fmx::TLabel* Row) {
+    Click(Row->LocalToAbsolute({Row->GetWidth() / 2, Row->GetHeight() / 2}));
+  };
+  ClickRow(Rows[u"Section 1.1"]);
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  ClickRow(Rows[u"Chapter 1"]);
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  // A bookmark to another file goes nowhere.
+  ClickRow(Rows[u"Chapter 2"]);
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+}

@@ -1,0 +1,92 @@
+// Opening, the password prompt and saving: the session does the work, the
+// form shows the outcome and keeps the other parts in step.
+#include "form/ViewerForm.hpp"
+
+#include "pages/PageView.hpp"
+
+namespace FpdfView {
+
+bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::UnicodeString& Password) {
+  switch (FSession->Open(FileName, Password)) {
+  case TOpenResult::PasswordNeeded:
+    FPrompt->Show(TPromptKind::Password, u"Password for " + BaseName(FileName) + u":",
+                  Password.empty() ? u"" : u"Wrong password");
+    return false;
+  case TOpenResult::Failed:
+    ShowMessage(FSession->GetError());
+    return false;
+  case TOpenResult::Opened:
+    break;
+  }
+  FPrompt->Hide();
+  FMessageBar->Clear();
+  FOutline->Build(FSession->GetPdf());
+  SetCaption(BaseName(FileName) + u" - fpdf-view");
+  FNavigator->SetPdf(FSession->GetPdf());
+  FStatusLine->SetNote({});
+  if (FOnDocumentChange)
+    FOnDocumentChange(this);
+  return true;
+}
+
+void TViewerForm::CloseDocument() { FSession->Close(); }
+
+// Everything that shows or points into the document lets go of it.
+void TViewerForm::DocumentClosing() {
+  FSearch->Reset(nullptr, {});
+  FSelection->Clear();
+  FPanning->Release();
+  FLinks->CancelPress();
+  FStatusLine->SetHover({});
+  FOutline->Clear();
+  FNavigator->SetPdf(nullptr);
+}
+
+void TViewerForm::CommitFormField() {
+  // Leaving the field hands its text to the document.
+  if (dynamic_cast<TPageView*>(GetFocused()))
+    SetFocused(nullptr);
+}
+
+bool TViewerForm::Save() {
+  if (!FSession->HasDocument())
+    return false;
+  CommitFormField();
+  return ReportSave(FSession->Save(), FSession->GetSavePath());
+}
+
+bool TViewerForm::SaveAs(const Fmx::UnicodeString& FileName) {
+  if (!FSession->HasDocument() || FileName.empty())
+    return false;
+  CommitFormField();
+  return ReportSave(FSession->SaveAs(FileName), FileName);
+}
+
+bool TViewerForm::ReportSave(bool Saved, const Fmx::UnicodeString& FileName) {
+  if (Saved) {
+    FMessageBar->Clear();
+    FStatusLine->SetNote(u"Saved to " + FileName);
+  } else {
+    ShowMessage(FSession->GetError());
+  }
+  return Saved;
+}
+
+void TViewerForm::PromptEntered(TPromptKind Kind, const Fmx::UnicodeString& Text) {
+  switch (Kind) {
+  case TPromptKind::Password:
+    // A wrong password shows the prompt again with its message.
+    OpenFile(FSession->GetPendingFile(), Text);
+    break;
+  case TPromptKind::SaveAs:
+    if (SaveAs(Text))
+      FPrompt->Hide();
+    else
+      FPrompt->SetMessage(FMessageBar->GetText());
+    break;
+  case TPromptKind::None:
+    break;
+  }
+}
+
+} // namespace FpdfView

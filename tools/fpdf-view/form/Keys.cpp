@@ -1,0 +1,135 @@
+// The keyboard. Shortcuts with Ctrl (and F3) work wherever the focus is;
+// other keys go to the focused control first: a text box edits, a page
+// passes them to the form field being edited and, when there is none, back
+// here for scrolling.
+#include "form/ViewerForm.hpp"
+
+#include <Fmx/StdCtrls.hpp>
+
+#include <algorithm>
+
+namespace FpdfView {
+
+namespace {
+
+constexpr uint16_t vkF3 = 0x72;
+constexpr float LineStep = 40;
+
+} // namespace
+
+void TViewerForm::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) {
+  if (HandleShortcut(Key, Shift)) {
+    Key = 0;
+    KeyChar = 0;
+    return;
+  }
+  if (GetFocused()) {
+    // A page hands keys it does not use to HandleNavigationKey itself.
+    Fmx::TForm::KeyDown(Key, KeyChar, Shift);
+    return;
+  }
+  if (HandleNavigationKey(Key, KeyChar, Shift)) {
+    Key = 0;
+    KeyChar = 0;
+  }
+}
+
+bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
+  if (Key == vkF3) {
+    if (Shift.Contains(Fmx::ssShift))
+      PreviousMatch();
+    else
+      NextMatch();
+    return true;
+  }
+  if (!Shift.Contains(Fmx::ssCtrl))
+    return false;
+  switch (Key) {
+  case u'F':
+    FToolbar->FocusSearchBox();
+    return true;
+  case u'G':
+    FToolbar->FocusPageBox();
+    return true;
+  case u'S':
+    if (!Shift.Contains(Fmx::ssShift))
+      Save();
+    else if (HasDocument())
+      FPrompt->Show(TPromptKind::SaveAs, u"Save as:", u"", FSession->GetSavePath());
+    return true;
+  case u'R':
+    FNavigator->Rotate();
+    return true;
+  case u'O':
+    SetOutlineVisible(!GetOutlineVisible());
+    return true;
+  case u'0':
+    FNavigator->FitWidth();
+    return true;
+  case Fmx::vkEqual:
+  case Fmx::vkAdd:
+    FNavigator->ZoomIn();
+    return true;
+  case Fmx::vkMinus:
+  case Fmx::vkSubtract:
+    FNavigator->ZoomOut();
+    return true;
+  case u'C':
+    // A text box copies its own selection; a form field its own text.
+    if (dynamic_cast<Fmx::TEdit*>(GetFocused()) || !FSelection->HasSelection())
+      return false;
+    CopySelection();
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool TViewerForm::HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift) {
+  const float Page = std::max(LineStep, FNavigator->GetViewportRect().Height() - LineStep);
+  switch (Key) {
+  case Fmx::vkNext:
+    FNavigator->ScrollBy(0, Page);
+    return true;
+  case Fmx::vkPrior:
+    FNavigator->ScrollBy(0, -Page);
+    return true;
+  case Fmx::vkSpace:
+    FNavigator->ScrollBy(0, Shift.Contains(Fmx::ssShift) ? -Page : Page);
+    return true;
+  case Fmx::vkDown:
+    FNavigator->ScrollBy(0, LineStep);
+    return true;
+  case Fmx::vkUp:
+    FNavigator->ScrollBy(0, -LineStep);
+    return true;
+  case Fmx::vkRight:
+    FNavigator->ScrollBy(LineStep, 0);
+    return true;
+  case Fmx::vkLeft:
+    FNavigator->ScrollBy(-LineStep, 0);
+    return true;
+  case Fmx::vkHome:
+    FNavigator->GoToPage(1);
+    return true;
+  case Fmx::vkEnd:
+    FNavigator->GoToEnd();
+    return true;
+  case Fmx::vkEscape:
+    ClearSelection();
+    FMessageBar->Clear();
+    FPrompt->Hide();
+    return true;
+  default:
+    break;
+  }
+  // The typed character, so that the key's own event does not type it into
+  // the box as well.
+  if (KeyChar == u'g' && !Shift.Contains(Fmx::ssCtrl)) {
+    FToolbar->FocusPageBox();
+    return true;
+  }
+  return false;
+}
+
+} // namespace FpdfView

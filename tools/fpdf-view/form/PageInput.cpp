@@ -1,0 +1,183 @@
+// The mouse over the pages and the grey around them: links (followed on
+// release), text selection with the left button, panning with the middle
+// one (or the left on the grey), what the status line says is under the
+// mouse, and Ctrl+wheel zooming around it. Form fields get the mouse
+// through the view itself.
+#include "form/ViewerForm.hpp"
+
+#include "input/Clipboard.hpp"
+#include "input/PointerInfo.hpp"
+
+namespace FpdfView {
+
+using namespace Velmont::FireMonkey::PDFium;
+
+void TViewerForm::ConnectPage(TPageView& View) {
+  TPageView* Target = &View;
+  View.SetOnPaint([this, Target](Fmx::TObject*, Fmx::TCanvas* Canvas) {
+    if (Canvas)
+      PaintHighlights(*Target);
+  });
+  View.SetOnMouseDown([this, Target](Fmx::TObject*, Fmx::TMouseButton Button, Fmx::TShiftState,
+                                     float X, float Y) { PageMouseDown(*Target, Button, X, Y); });
+  View.SetOnMouseMove([this, Target](Fmx::TObject*, Fmx::TShiftState, float X, float Y) {
+    PageMouseMove(*Target, X, Y);
+  });
+  View.SetOnMouseUp([this, Target](Fmx::TObject*, Fmx::TMouseButton Button, Fmx::TShiftState,
+                                   float X, float Y) { PageMouseUp(*Target, Button, X, Y); });
+  // Reached only when no text field of the page is being edited.
+  View.SetOnKeyDown(
+      [this](Fmx::TObject*, uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) {
+        if (HandleNavigationKey(Key, KeyChar, Shift))
+          Key = 0;
+      });
+}
+
+void TViewerForm::ConnectBackground(Fmx::TControl& Background) {
+  Fmx::TControl* Target = &Background;
+  Background.SetOnMouseDown(
+      [this, Target](Fmx::TObject*, Fmx::TMouseButton Button, Fmx::TShiftState, float X, float Y) {
+        ClearSelection();
+        FPanning->Press(Button, true, Target->LocalToAbsolute({X, Y}),
+                        FNavigator->GetViewportPosition());
+      });
+  Background.SetOnMouseMove([this, Target](Fmx::TObject*, Fmx::TShiftState, float X, float Y) {
+    if (FPanning->IsActive()) {
+      const Fmx::TPointF To = FPanning->ViewportAt(Target->LocalToAbsolute({X, Y}));
+      FNavigator->ScrollTo(To.X, To.Y);
+    } else {
+      FStatusLine->SetHover({});
+      Target->SetCursor(Fmx::TCursor::crDefault);
+    }
+  });
+  Background.SetOnMouseUp([this](Fmx::TObject*, Fmx::TMouseButton, Fmx::TShiftState, float, float) {
+    FPanning->Release();
+  });
+}
+
+void TViewerForm::PaintHighlights(TPageView& View) {
+  try {
+    FSearch->PaintOn(View);
+    FSelection->PaintOn(View);
+  } catch (const Fmx::Exception&) {
+    // The page still shows; only its highlights are missing.
+  }
+}
+
+void TViewerForm::PageMouseDown(TPageView& View, Fmx::TMouseButton Button, float X, float Y) {
+  FLinks->CancelPress();
+  if (FPanning->Press(Button, false, View.LocalToAbsolute({X, Y}),
+                      FNavigator->GetViewportPosition()))
+    return;
+  if (Button != Fmx::mbLeft || !View.GetActive())
+    return;
+  ClearSelection();
+  int32_t DeviceX = 0, DeviceY = 0;
+  if (!TFPdfView::PositionToDevice(X, Y, DeviceX, DeviceY))
+    return;
+  try {
+    if (FLinks->Press(View, DeviceX, DeviceY))
+      return;
+    // The engine's form layer has the press already.
+    if (View.GetHasFormFieldAt(DeviceX, DeviceY))
+      return;
+    FSelection->Begin(View, DeviceX, DeviceY);
+  } catch (const Fmx::Exception& Error) {
+    ShowMessage(Error.Message());
+  }
+  Invalidate();
+}
+
+void TViewerForm::PageMouseMove(TPageView& View, float X, float Y) {
+  if (FPanning->IsActive()) {
+    const Fmx::TPointF To = FPanning->ViewportAt(View.LocalToAbsolute({X, Y}));
+    FNavigator->ScrollTo(To.X, To.Y);
+    return;
+  }
+  int32_t DeviceX = 0, DeviceY = 0;
+  if (!View.GetActive() || !TFPdfView::PositionToDevice(X, Y, DeviceX, DeviceY))
+    return;
+  if (FSelection->IsSelectingOn(View)) {
+    if (FSelection->Extend(View, DeviceX, DeviceY))
+      Invalidate();
+    return;
+  }
+  const TPointerInfo Info = PointerInfoAt(View, DeviceX, DeviceY);
+  View.SetCursor(Info.Cursor);
+  FStatusLine->SetHover(Info.Text);
+}
+
+void TViewerForm::PageMouseUp(TPageView& View, Fmx::TMouseButton Button, float X, float Y) {
+  FPanning->Release();
+  if (const int Selected = FSelection->Finish(); Selected > 0)
+    FStatusLine->SetNote(Fmx::IntToStr(Selected) + u" characters selected (Ctrl+C copies)");
+  int32_t DeviceX = 0, DeviceY = 0;
+  if (Button == Fmx::mbLeft && FLinks->IsPressed() && View.GetActive() &&
+      TFPdfView::PositionToDevice(X, Y, DeviceX, DeviceY)) {
+    FLinks->CancelPress();
+    try {
+      FollowLink(TPageLinks::TargetAt(View, DeviceX, DeviceY));
+    } catch (const Fmx::Exception& Error) {
+      ShowMessage(Error.Message());
+    }
+  }
+}
+
+void TViewerForm::FollowLink(const TLinkTarget& Target) {
+  switch (Target.Kind) {
+  case TLinkKind::Page:
+    if (Target.HasPoint)
+      FNavigator->GoToPagePoint(Target.Page, Target.PageX, Target.PageY);
+    else
+      FNavigator->GoToPage(Target.Page);
+    FStatusLine->SetNote(u"Went to page " + Fmx::IntToStr(Target.Page));
+    break;
+  case TLinkKind::Address:
+    CopyLink(Target.Text);
+    break;
+  case TLinkKind::NotFollowed:
+    FStatusLine->SetNote(u"Not followed: " + Target.Text);
+    break;
+  case TLinkKind::None:
+    break;
+  }
+}
+
+// Addresses are copied, never opened.
+void TViewerForm::CopyLink(const Fmx::UnicodeString& Url) {
+  FStatusLine->SetNote(CopyToClipboard(Url) ? u"Link copied: " + Url : u"Link: " + Url);
+}
+
+bool TViewerForm::CopySelection() {
+  const int Count = FSelection->Copy();
+  if (Count > 0)
+    FStatusLine->SetNote(u"Copied " + Fmx::IntToStr(Count) + u" characters");
+  return Count > 0;
+}
+
+void TViewerForm::ClearSelection() {
+  if (FSelection->Clear())
+    Invalidate();
+}
+
+void TViewerForm::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
+  FMousePoint = Fmx::TPointF{X, Y};
+  Fmx::TForm::MouseMove(Shift, X, Y);
+}
+
+void TViewerForm::MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) {
+  if (!Shift.Contains(Fmx::ssCtrl)) {
+    Fmx::TForm::MouseWheel(Shift, WheelDelta, Handled);
+    return;
+  }
+  Handled = true;
+  if (WheelDelta == 0 || !HasDocument())
+    return;
+  const float Zoom = WheelZoom(FNavigator->GetZoom(), WheelDelta);
+  if (FMousePoint)
+    FNavigator->SetZoomAt(Zoom, *FMousePoint);
+  else
+    FNavigator->SetZoom(Zoom);
+}
+
+} // namespace FpdfView

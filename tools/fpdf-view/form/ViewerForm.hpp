@@ -1,0 +1,140 @@
+// The viewer's window: the toolbar, the prompt and message bars, the outline
+// panel, the pages of one document in a continuous column, a scroll bar and
+// the status line. The form builds the controls and wires them to the parts
+// that do the work: the document session, the page navigator, the search,
+// the text selection, panning and links.
+#pragma once
+
+#include "document/DocumentSession.hpp"
+#include "input/PageLinks.hpp"
+#include "input/Panning.hpp"
+#include "input/TextSelection.hpp"
+#include "pages/PageNavigator.hpp"
+#include "panels/MessageBar.hpp"
+#include "panels/OutlinePanel.hpp"
+#include "panels/PromptPanel.hpp"
+#include "panels/StatusLine.hpp"
+#include "panels/Toolbar.hpp"
+#include "search/DocumentSearch.hpp"
+
+#include <Fmx/Forms.hpp>
+
+#include <memory>
+#include <optional>
+
+namespace FpdfView {
+
+class TPageScrollBox;
+class TViewerScrollBar;
+
+class TViewerForm : public Fmx::TForm {
+public:
+  explicit TViewerForm(Fmx::TComponent* Owner);
+  ~TViewerForm() override;
+
+  // A document that cannot be opened leaves the one shown before in place
+  // and says why in the message bar; an encrypted one asks for its password
+  // in the prompt panel.
+  bool OpenFile(const Fmx::UnicodeString& FileName, const Fmx::UnicodeString& Password = u"");
+  void CloseDocument();
+  bool HasDocument() const { return FSession->HasDocument(); }
+  // Incremental save to the document's own file, and a full save elsewhere
+  // (which becomes the file Save writes to); what a field being edited holds
+  // is saved too.
+  bool Save();
+  bool SaveAs(const Fmx::UnicodeString& FileName);
+  // Told after a document opened (the window's title follows).
+  void SetOnDocumentChange(Fmx::TNotifyEvent Handler) { FOnDocumentChange = std::move(Handler); }
+
+  // Searches from the current page and shows the first match: the number of
+  // matches in the document. The text shows in the search box.
+  int Search(const Fmx::UnicodeString& Text);
+  bool NextMatch();
+  bool PreviousMatch();
+
+  // Copies the selected text; false when there was nothing to copy.
+  bool CopySelection();
+  void SetOutlineVisible(bool Value);
+  bool GetOutlineVisible() const { return FOutline->GetVisible(); }
+  // Shows Text in the message bar above the pages until Escape or the next
+  // message.
+  void ShowMessage(const Fmx::UnicodeString& Text) { FMessageBar->Show(Text); }
+
+  // The parts.
+  TDocumentSession& GetSession() const { return *FSession; }
+  TPageNavigator& GetNavigator() const { return *FNavigator; }
+  TDocumentSearch& GetSearch() const { return *FSearch; }
+  TTextSelection& GetSelection() const { return *FSelection; }
+  TToolbar& GetToolbar() const { return *FToolbar; }
+  TPromptPanel& GetPrompt() const { return *FPrompt; }
+  TMessageBar& GetMessageBar() const { return *FMessageBar; }
+  TStatusLine& GetStatusLine() const { return *FStatusLine; }
+  TOutlinePanel& GetOutline() const { return *FOutline; }
+  Fmx::TScrollBox* GetScrollBox() const;
+  TViewerScrollBar* GetScrollBar() const { return FScrollBar; }
+
+  // Input at the form: the wheel zooms with Ctrl, keys are the viewer's
+  // shortcuts before they reach the focused control.
+  void MouseMove(Fmx::TShiftState Shift, float X, float Y) override;
+  void MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) override;
+  void KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) override;
+
+  static constexpr Fmx::TAlphaColor BackgroundColor = 0xFF5A5D61;
+
+private:
+  // Building and wiring (ViewerForm.cpp).
+  void BuildFrame();
+  void ConnectParts();
+  void RunToolCommand(TToolCommand Command);
+  // The navigator's position in the toolbar, the status line and the scroll bar.
+  void ShowPosition();
+  void GoToPageNamed(const Fmx::UnicodeString& Text);
+  void DocumentClosing();
+
+  // Files and the prompt (DocumentFiles.cpp).
+  void PromptEntered(TPromptKind Kind, const Fmx::UnicodeString& Text);
+  bool ReportSave(bool Saved, const Fmx::UnicodeString& FileName);
+  void CommitFormField();
+
+  // The search box (SearchBox.cpp).
+  void SearchEntered(const Fmx::UnicodeString& Text, bool Backward);
+  void ShowCurrentMatch();
+
+  // The mouse on pages and the background (PageInput.cpp).
+  void ConnectPage(TPageView& View);
+  void ConnectBackground(Fmx::TControl& Background);
+  void PaintHighlights(TPageView& View);
+  void PageMouseDown(TPageView& View, Fmx::TMouseButton Button, float X, float Y);
+  void PageMouseMove(TPageView& View, float X, float Y);
+  void PageMouseUp(TPageView& View, Fmx::TMouseButton Button, float X, float Y);
+  void FollowLink(const TLinkTarget& Target);
+  void CopyLink(const Fmx::UnicodeString& Url);
+  void ClearSelection();
+
+  // Keys (Keys.cpp).
+  bool HandleShortcut(uint16_t Key, Fmx::TShiftState Shift);
+  bool HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
+
+  // The controls, owned by the form.
+  TPageScrollBox* FBox = nullptr;
+  TViewerScrollBar* FScrollBar = nullptr;
+
+  // The parts. The session comes first: the views go before the document.
+  std::unique_ptr<TDocumentSession> FSession;
+  std::unique_ptr<TToolbar> FToolbar;
+  std::unique_ptr<TPromptPanel> FPrompt;
+  std::unique_ptr<TMessageBar> FMessageBar;
+  std::unique_ptr<TStatusLine> FStatusLine;
+  std::unique_ptr<TOutlinePanel> FOutline;
+  std::unique_ptr<TPageNavigator> FNavigator;
+  std::unique_ptr<TDocumentSearch> FSearch;
+  std::unique_ptr<TTextSelection> FSelection;
+  std::unique_ptr<TPanning> FPanning;
+  std::unique_ptr<TPageLinks> FLinks;
+
+  // Where the mouse last was over the form, for zooming around it.
+  std::optional<Fmx::TPointF> FMousePoint;
+  Fmx::TNotifyEvent FOnDocumentChange;
+};
+
+} // namespace FpdfView

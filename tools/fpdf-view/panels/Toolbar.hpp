@@ -1,0 +1,76 @@
+// The toolbar above the pages: the outline button, the page box and the page
+// count, the zoom buttons and the zoom, fitting, rotation, and the search box
+// at the right edge.
+#pragma once
+
+#include "panels/PanelEvents.hpp"
+
+#include <Fmx/StdCtrls.hpp>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace FpdfView {
+
+class TFilledPanel;
+
+enum class TToolCommand : uint8_t { ToggleOutline, ZoomOut, ZoomIn, FitWidth, FitPage, Rotate };
+
+using TToolCommandEvent = std::function<void(Fmx::TObject* Sender, TToolCommand Command)>;
+// Enter in the search box; Backward with Shift.
+using TSearchEnteredEvent =
+    std::function<void(Fmx::TObject* Sender, const Fmx::UnicodeString& Text, bool Backward)>;
+
+class TToolbar : public Fmx::TObject {
+public:
+  // Builds the toolbar at the top of Parent; Owner owns its controls.
+  TToolbar(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent);
+
+  // The page shown in the page box (its label when it has one) and the count
+  // beside it; Current 0 shows none. While the box has the focus it keeps
+  // what is typed there, and shows the page once Escape leaves it.
+  void ShowPage(int Current, int Count, const Fmx::UnicodeString& Label);
+  void ShowZoom(float Zoom);
+  void FocusPageBox();
+  void FocusSearchBox();
+
+  Fmx::TEdit* GetPageBox() const { return FPageBox; }
+  Fmx::TLabel* GetPageCountLabel() const { return FPageCountLabel; }
+  Fmx::TLabel* GetZoomLabel() const { return FZoomLabel; }
+  Fmx::TEdit* GetSearchBox() const { return FSearchBox; }
+  Fmx::TButton* GetButton(TToolCommand Command) const;
+
+  // A button was clicked.
+  void SetOnCommand(TToolCommandEvent Handler) { FOnCommand = std::move(Handler); }
+  // Enter in the page box, with its text.
+  void SetOnPageEntered(TTextEvent Handler) { FOnPageEntered = std::move(Handler); }
+  void SetOnSearchEntered(TSearchEnteredEvent Handler) { FOnSearchEntered = std::move(Handler); }
+
+private:
+  void AddButton(TToolCommand Command, const Fmx::UnicodeString& Text, float Width);
+  template <typename T> T* AddControl(float Width);
+  void LayOut();
+  void PageBoxKeyDown(uint16_t& Key);
+  void SearchBoxKeyDown(uint16_t& Key, Fmx::TShiftState Shift);
+  void ApplyPageTexts();
+  // Gives the focus back to the form (the pages).
+  void Leave(Fmx::TControl& Box);
+
+  Fmx::TComponent* FOwner;
+  TFilledPanel* FPanel = nullptr;
+  Fmx::TEdit* FPageBox = nullptr;
+  Fmx::TLabel* FPageCountLabel = nullptr;
+  Fmx::TLabel* FZoomLabel = nullptr;
+  Fmx::TEdit* FSearchBox = nullptr;
+  std::array<Fmx::TButton*, 6> FButtons{};
+  // Left to right, the search box apart.
+  std::vector<Fmx::TControl*> FControls;
+  Fmx::UnicodeString FPageText;
+  Fmx::UnicodeString FCountText;
+  TToolCommandEvent FOnCommand;
+  TTextEvent FOnPageEntered;
+  TSearchEnteredEvent FOnSearchEntered;
+};
+
+} // namespace FpdfView
