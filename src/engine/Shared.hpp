@@ -1,10 +1,6 @@
 // Small pieces both components and several document files share.
 #pragma once
 
-#include <Velmont/FireMonkey/PDFium/Api.hpp>
-#include <Velmont/FireMonkey/PDFium/Types.hpp>
-
-#include <Fmx/System.hpp>
 #include <Fmx/UITypes.hpp>
 
 #include <algorithm>
