@@ -176,6 +176,7 @@ void TFPdf::BeginOpening() {
   // handle and free the bytes the engine reads.
   if (FDocument)
     Detail::CheckComponentInactive(true, GetName());
+  FOpenedFile.reset();
   LoadLibrary();
   if (FOnUnsupportedFeature)
     SetUnsupportedFeatureHandler(this);
@@ -199,6 +200,9 @@ void TFPdf::LoadDocument() {
   bool NameIsPlain = FFileName.find(u'\0') == Fmx::UnicodeString::npos;
   if (!NameIsPlain)
     Detail::RaiseError(CannotLoadDocument + u" " + FFileName);
+  // Taken before the engine opens the file: a change while it opens shows
+  // as a change, never the reverse.
+  FOpenedFile = Fmx::ReadFileStamp(FFileName);
   FDocument = FPDF_LoadDocument(Fmx::ToUtf8(FFileName).c_str(), Fmx::ToUtf8(FPassword).c_str());
   if (!FDocument)
     RethrowCallbackError();
@@ -263,6 +267,7 @@ void TFPdf::UnloadDocument() {
     FDocument = nullptr;
     FBuffer.clear();
   }
+  FOpenedFile.reset();
 }
 
 void TFPdf::UnloadPage() {

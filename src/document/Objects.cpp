@@ -26,14 +26,7 @@ namespace {
 
 TPdfImage GetImage(FPDF_PAGEOBJECT Object) {
   TPdfImage Result;
-  unsigned int Size = 0;
-  if (!FPDFPageObj_GetImage(Object, &Result.Height, &Result.Width, &Size, nullptr))
-    RaiseCannotRetrieveImageData();
-  Result.Data.resize(Size);
-  if (Size == 0)
-    return Result;
-  if (!FPDFPageObj_GetImage(Object, &Result.Height, &Result.Width, &Size, Result.Data.data()))
-    RaiseCannotRetrieveImageData();
+  Result.Data = Detail::ImageData(Object, Result.Width, Result.Height);
   return Result;
 }
 

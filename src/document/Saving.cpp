@@ -9,7 +9,9 @@
 #include "engine/Shared.hpp"
 
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace Velmont::FireMonkey::PDFium {
 
@@ -23,7 +25,40 @@ FPDF_BOOL ImportOwnPages(FPDF_DOCUMENT Document, const std::string& Range, int I
          FPDF_ImportPages(Document, Scratch.get(), nullptr, Index);
 }
 
+// Both names lead to one place, whether or not a file is there now.
+bool SamePath(const Fmx::UnicodeString& Left, const Fmx::UnicodeString& Right) {
+  std::error_code LeftError;
+  std::error_code RightError;
+  const std::filesystem::path LeftPath =
+      std::filesystem::weakly_canonical(Fmx::ToUtf8(Left), LeftError);
+  const std::filesystem::path RightPath =
+      std::filesystem::weakly_canonical(Fmx::ToUtf8(Right), RightError);
+  return !LeftError && !RightError && LeftPath == RightPath;
+}
+
 } // namespace
+
+bool TFPdf::IsOpenedFile(const Fmx::UnicodeString& FileName) const {
+  if (!FOpenedFile)
+    return false;
+  const std::optional<Fmx::TFileStamp> Target = Fmx::ReadFileStamp(FileName);
+  return (Target && Target->IsSameFile(*FOpenedFile)) || SamePath(FileName, FFileName);
+}
+
+void TFPdf::CheckOpenedFileUnchanged(const Fmx::UnicodeString& FileName) const {
+  if (!IsOpenedFile(FileName))
+    return;
+  const std::optional<Fmx::TFileStamp> Now = Fmx::ReadFileStamp(FFileName);
+  // A file removed since holds nothing to lose, and the engine still reads
+  // the contents it opened.
+  if (Now && *Now != *FOpenedFile)
+    Detail::RaiseError(u"Cannot save: the file changed on disk since it was opened: " + FileName);
+}
+
+void TFPdf::NoteSavedFile(const Fmx::UnicodeString& FileName) {
+  if (IsOpenedFile(FileName))
+    FOpenedFile = Fmx::ReadFileStamp(FFileName);
+}
 
 bool TFPdf::SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version) {
   FSaveError = nullptr;
@@ -45,6 +80,7 @@ bool TFPdf::SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfV
   FSaveError = nullptr;
   // Before the file is created, so that an inactive component truncates nothing.
   CheckActive();
+  CheckOpenedFileUnchanged(FileName);
   // The engine reads the document from its own file while it saves, so even
   // that file is written beside it and replaced only once complete.
   Fmx::TSafeFileStream Stream(FileName);
@@ -57,6 +93,9 @@ bool TFPdf::SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfV
     FSaveError = std::current_exception();
     return false;
   }
+  // The file now holds what was saved; the engine keeps reading the contents
+  // it opened, which the save began with.
+  NoteSavedFile(FileName);
   return true;
 }
 

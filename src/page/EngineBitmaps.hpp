@@ -6,7 +6,9 @@
 
 #include <Fmx/Graphics.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Velmont::FireMonkey::PDFium::Detail {
 
@@ -26,5 +28,9 @@ std::unique_ptr<Fmx::TBitmap> ObjectBitmap(FPDF_PAGEOBJECT Object);
 // The image's pixels decoded once, straight into a bitmap labelled BGRA with
 // full alpha unless the image has its own; raises "Cannot retrieve image data".
 std::unique_ptr<Fmx::TBitmap> DecodedImage(FPDF_PAGEOBJECT Object);
+// An image object's pixel size and its stream's data with the general filters
+// undone, within the pixel limit; raises "Cannot retrieve image data" for an
+// object that is no image.
+std::vector<uint8_t> ImageData(FPDF_PAGEOBJECT Object, int32_t& Width, int32_t& Height);
 
 } // namespace Velmont::FireMonkey::PDFium::Detail

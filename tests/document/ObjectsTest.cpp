@@ -1,6 +1,7 @@
 #include <Velmont.FireMonkey.PDFium.hpp>
 
 #include "api/EngineObjects.hpp"
+#include "support/ImageDecodings.hpp"
 #include "support/ImagePages.hpp"
 #include "support/PdfWriter.hpp"
 #include "support/PixelLimit.hpp"
@@ -244,6 +245,21 @@ TEST_F(Objects, ImageDataIsTheStreamWithItsFiltersUndone) {
   EXPECT_EQ(Empty.Width, 2);
   EXPECT_EQ(Empty.Height, 2);
   EXPECT_TRUE(Empty.Data.empty());
+}
+
+TEST_F(Objects, ImageDataIsDecodedNoMoreThanTheEngineNeedsAndOnlyWithinThePixelLimit) {
+  Open({MixedPage()});
+  // The engine tells the decoded length only by decoding: one decoding for
+  // the length, one for the bytes, never a third.
+  int Before = TestSupport::ImageDataDecodings();
+  EXPECT_EQ(Pdf.GetImage(1).Data, (TBytes{0x00, 0x40, 0x80, 0xC0, 0xE0, 0xFF}));
+  EXPECT_EQ(TestSupport::ImageDataDecodings() - Before, 2);
+
+  const TestSupport::PixelLimit Limit(5);
+  Before = TestSupport::ImageDataDecodings();
+  EXPECT_THROW(Pdf.GetImage(1), Fmx::EBitmapPixelLimit);
+  EXPECT_THROW(GetImage(Pdf.GetObjectHandle(3)), Fmx::EBitmapPixelLimit);
+  EXPECT_EQ(TestSupport::ImageDataDecodings() - Before, 0);
 }
 
 TEST_F(Objects, ObjectsThatAreNotImagesHaveNoImageData) {

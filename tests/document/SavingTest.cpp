@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
@@ -312,6 +314,98 @@ TEST_F(Saving, AnIncrementalSaveKeepsTheOriginalBytesInFront) {
   ASSERT_TRUE(Pdf.SaveAs(Stream, saIncremental, pvUnknown));
   std::string Saved = Contents(Stream);
   EXPECT_EQ(Saved.substr(0, Original.size()), std::string(Original.begin(), Original.end()));
+}
+
+// ------------------------------------------------------- the opened file
+
+namespace {
+
+// A document opened from a file of its own, and what another program may do
+// to that file while it is open.
+class SavingOpenedFile : public Saving {
+protected:
+  SavingOpenedFile() {
+    Own.SetFileName(Path16(File));
+    Own.SetActive(true);
+  }
+
+  // Another program writes a document of the same length in place: the same
+  // file, new bytes.
+  void RewriteInPlace() {
+    std::ofstream Out(File, std::ios::binary | std::ios::in | std::ios::out);
+    Out << OtherDocument;
+  }
+
+  void ExpectRefused(const std::filesystem::path& Target, const std::string& OnDisk) {
+    EXPECT_EQ(PdfErrorOf([&] { Own.SaveAs(Path16(Target), saIncremental, pvUnknown); }),
+              u"Cannot save: the file changed on disk since it was opened: " + Path16(Target));
+    EXPECT_EQ(FileContents(File), OnDisk);
+    EXPECT_EQ(TestSupport::NamesIn(Dir.Path("")), Names);
+  }
+
+  std::string OpenedDocument = DocumentWithTexts({"Opened version"});
+  std::string OtherDocument = DocumentWithTexts({"Edited version"});
+  std::filesystem::path File = Dir.Write("doc.pdf", OpenedDocument);
+  std::vector<std::string> Names{"doc.pdf"};
+  TFPdf Own{nullptr};
+};
+
+} // namespace
+
+TEST_F(SavingOpenedFile, ASaveOntoAFileRewrittenInPlaceWritesNothing) {
+  ASSERT_EQ(OpenedDocument.size(), OtherDocument.size());
+  RewriteInPlace();
+  ExpectRefused(File, OtherDocument);
+  // Under any name that leads to it.
+  std::filesystem::create_symlink("doc.pdf", Dir.Path("link.pdf"));
+  std::filesystem::create_hard_link(File, Dir.Path("alias.pdf"));
+  Names = {"alias.pdf", "doc.pdf", "link.pdf"};
+  ExpectRefused(Dir.Path("link.pdf"), OtherDocument);
+  ExpectRefused(Dir.Path("alias.pdf"), OtherDocument);
+  // Another file is no concern of the guard.
+  EXPECT_TRUE(Own.SaveAs(Path16(Dir.Path("copy.pdf")), saNoIncremental, pvUnknown));
+}
+
+TEST_F(SavingOpenedFile, AnyChangeOfIdentitySizeOrTimeRefusesTheSave) {
+  struct Case {
+    const char* Change;
+    std::function<void()> Make;
+  };
+  const Case Cases[] = {
+      {"replaced by a renamed file",
+       [this] { std::filesystem::rename(Dir.Write("new.tmp", OtherDocument), File); }},
+      {"grown", [this] { std::ofstream(File, std::ios::app) << "\n"; }},
+      {"only touched",
+       [this] {
+         std::filesystem::last_write_time(
+             File, std::filesystem::last_write_time(File) + std::chrono::seconds(5));
+       }},
+  };
+  for (const Case& Item : Cases) {
+    SCOPED_TRACE(Item.Change);
+    Own.SetActive(false);
+    Dir.Write("doc.pdf", OpenedDocument);
+    Own.SetActive(true);
+    Item.Make();
+    const std::string OnDisk = FileContents(File);
+    ExpectRefused(File, OnDisk);
+  }
+}
+
+TEST_F(SavingOpenedFile, AnUnchangedFileSavesAgainAndAgainAndARemovedOneIsWrittenAnew) {
+  for (TSaveOption Option : {saIncremental, saNoIncremental, saIncremental})
+    ASSERT_TRUE(Own.SaveAs(Path16(File), Option, pvUnknown)) << int(Option);
+  std::filesystem::remove(File);
+  ASSERT_TRUE(Own.SaveAs(Path16(File), saIncremental, pvUnknown));
+  Copy.SetFileName(Path16(File));
+  Copy.SetActive(true);
+  EXPECT_EQ(PageTexts(Copy), std::vector<Fmx::UnicodeString>{u"Opened version"});
+  // Reopened, the component notes the file as it is now.
+  Copy.SetActive(false);
+  RewriteInPlace();
+  Own.SetActive(false);
+  Own.SetActive(true);
+  EXPECT_TRUE(Own.SaveAs(Path16(File), saIncremental, pvUnknown));
 }
 
 // ------------------------------------------------------------- page import

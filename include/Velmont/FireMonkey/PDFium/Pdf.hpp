@@ -6,6 +6,7 @@
 #include <Velmont/FireMonkey/PDFium/Types.hpp>
 
 #include <Fmx/Classes.hpp>
+#include <Fmx/FileStamps.hpp>
 #include <Fmx/Graphics.hpp>
 #include <Fmx/Streams.hpp>
 
@@ -13,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,7 +325,10 @@ public:
   void AddPath();
 
   // Saving and importing. A failed save returns false; when a stream failed,
-  // GetSaveError holds what it raised.
+  // GetSaveError holds what it raised. A save onto the file the document was
+  // opened from raises EPdfError, writing nothing, when another program has
+  // rewritten or replaced that file since: the engine reads the document from
+  // it as it goes, and would mix the new bytes with the old.
   bool SaveAs(Fmx::TStream& Stream, TSaveOption Option, TPdfVersion Version);
   bool SaveAs(const Fmx::UnicodeString& FileName, TSaveOption Option, TPdfVersion Version);
   std::exception_ptr GetSaveError() const { return FSaveError; }
@@ -458,6 +463,11 @@ private:
   std::exception_ptr TakeCallbackError();
 
   void BeginOpening();
+  // Raises when FileName is the opened file and that file changed on disk.
+  void CheckOpenedFileUnchanged(const Fmx::UnicodeString& FileName) const;
+  // After a save to FileName: a new opened file when it was that one.
+  void NoteSavedFile(const Fmx::UnicodeString& FileName);
+  bool IsOpenedFile(const Fmx::UnicodeString& FileName) const;
   void FinishOpening(bool OpenPage);
   void InitializeFormFill();
   void ExitFormFill();
@@ -496,6 +506,10 @@ private:
   TBytes FBuffer;
   FPDF_DOCUMENT FDocument = nullptr;
   Fmx::UnicodeString FFileName;
+  // The file the open document is read from, as it was when opened: the
+  // engine reads it lazily, so a save onto it is refused once another program
+  // has rewritten it.
+  std::optional<Fmx::TFileStamp> FOpenedFile;
   FPDF_SCHHANDLE FFind = nullptr;
   // The running search is for an empty text, which the engine never finishes.
   bool FFindEmpty = false;
