@@ -84,4 +84,9 @@ private:
 // the rare ones beyond that are not removed by it.
 void RemovePendingFiles() noexcept;
 
+// Removes the temporary files that TSafeFileStreams for FileName left behind
+// when their process died before Commit or Discard (a killed worker, say).
+// Only for a file no stream of a living process is writing.
+void RemoveLeftoverTemporaries(const UnicodeString& FileName) noexcept;
+
 } // namespace Fmx

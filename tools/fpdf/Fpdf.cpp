@@ -3,6 +3,7 @@
 #include "Commands.hpp"
 #include "Output.hpp"
 #include "PixelLimit.hpp"
+#include "StandardOutput.hpp"
 
 #include <exception>
 #include <ostream>
@@ -91,6 +92,14 @@ void AddHelpCommand(CLI::App& App, Console& Console) {
   });
 }
 
+// Whether what was written to Out was lost; says why on Err.
+bool ReportOutputProblem(std::ostream& Out, std::ostream& Err) {
+  const std::string Problem = OutputProblem(Out);
+  if (!Problem.empty())
+    Err << "fpdf: " << Problem << '\n';
+  return !Problem.empty();
+}
+
 } // namespace
 
 void ReportProblem(Console& Console, const std::string& What) {
@@ -137,7 +146,8 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
     App.parse(argc, argv);
   } catch (const CLI::Success& Done) {
     // --help and --version.
-    return App.exit(Done, Out, Err);
+    const int Code = App.exit(Done, Out, Err);
+    return ReportOutputProblem(Out, Err) ? Failure : Code;
   } catch (const CLI::ParseError& Error) {
     Err << "fpdf: " << OneLine(DescribeUsage(App, Error, argc, argv)) << '\n';
     return UsageError;
@@ -150,6 +160,9 @@ int Run(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err,
     Err << "fpdf: " << DescribeError(Error) << '\n';
     return Failure;
   }
+  // Output that never arrived is a failure, even of a command that did its work.
+  if (ReportOutputProblem(Out, Err))
+    return Failure;
   return Console.Problems > 0 ? Failure : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ImageFiles.hpp"
 
+#include "StandardOutput.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -157,8 +159,8 @@ void ImageWriter::Write(const Fmx::TBitmap& Bitmap, Fmx::TStream& Stream) {
 
 int64_t OutputStream::Write(const void* Buffer, int64_t Count) {
   FOut.write(static_cast<const char*>(Buffer), static_cast<std::streamsize>(Count));
-  if (!FOut)
-    return 0;
+  // The system's reason, not a bare "Stream write error".
+  RequireOutput(FOut);
   FWritten += Count;
   return Count;
 }

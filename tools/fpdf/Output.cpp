@@ -48,6 +48,16 @@ std::string OneLine(std::string Text) {
   return Text;
 }
 
+std::string Excerpt(const std::string& Text, size_t Max) {
+  if (Text.size() <= Max)
+    return Text;
+  size_t End = Max;
+  // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+  while (End > 0 && (static_cast<unsigned char>(Text[End]) & 0xC0) == 0x80)
+    --End;
+  return Text.substr(0, End) + "...";
+}
+
 std::string Quote(const std::string& Text) {
   std::string Result = "\"";
   for (char C : Text) {

@@ -42,6 +42,10 @@ std::string FormatColor(Fmx::TAlphaColor Color);
 // its line.
 std::string OneLine(std::string Text);
 
+// The text cut to at most Max bytes, on a character boundary, with "..."
+// where it was cut: for quoting input that may be of any length.
+std::string Excerpt(const std::string& Text, size_t Max);
+
 // A text in double quotes, with quotes, backslashes and control characters
 // escaped so that the line stays one line and says where the text ends.
 std::string Quote(const std::string& Text);

@@ -1,7 +1,9 @@
 #include "PageListing.hpp"
 
 #include "Arguments.hpp"
+#include "InputDocuments.hpp"
 #include "PixelLimit.hpp"
+#include "StandardOutput.hpp"
 
 #include <memory>
 
@@ -35,9 +37,12 @@ bool OpenListedPage(TFPdf& Pdf, int32_t Page, Console& Console) {
 
 void ListPages(const DocumentOptions& Document, const std::string& Range, bool AsJson,
                Console& Console, const PagePrinter& Print, const PageJsonWriter& ToJson) {
+  const InputDocuments Inputs({Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Document);
   Json Pages = Json::array();
   for (int32_t Page : ParsePageRange(Range, Pdf->GetPageCount())) {
+    // Into a full disk the rest of the pages would be read for nothing.
+    RequireOutput(Console.Out);
     if (!OpenListedPage(*Pdf, Page, Console))
       continue;
     // A page read only half way is left out of the JSON as a whole; the text

@@ -176,10 +176,8 @@ public:
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Ends) != 0)
       throw std::runtime_error(std::string("cannot start a worker: ") + std::strerror(errno));
     // A signal between the fork and AddWorker would miss the new worker.
-    sigset_t Interrupts, Saved;
-    sigemptyset(&Interrupts);
-    sigaddset(&Interrupts, SIGINT);
-    sigaddset(&Interrupts, SIGTERM);
+    const sigset_t Interrupts = CleanupSignals();
+    sigset_t Saved;
     ::sigprocmask(SIG_BLOCK, &Interrupts, &Saved);
     const pid_t Parent = ::getpid();
     const pid_t Pid = ::fork();
@@ -255,7 +253,7 @@ std::string WithPage(int32_t Page, const std::string& Message) {
 }
 
 void RunInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
-                  const PageDone& Done) {
+                  const PageDone& Done, const PageLost& Lost) {
   WorkerPool Pool;
   for (int I = 0; I < Workers; ++I)
     Pool.Start(Pages, Start);
@@ -317,6 +315,8 @@ void RunInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerSt
         const int64_t Busy = Each.Busy;
         WorkerPool::Stop(Each);
         const int Status = WorkerPool::Reap(Each);
+        if (Busy >= 0 && Lost)
+          Lost(Pages[static_cast<size_t>(Busy)]);
         if (Busy >= 0 && !First)
           First = Failure{Pages[static_cast<size_t>(Busy)], false, DescribeEnd(Status)};
         else if (!First && !(WIFEXITED(Status) && WEXITSTATUS(Status) == 0))

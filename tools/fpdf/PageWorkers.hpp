@@ -33,6 +33,10 @@ using WorkerStart = std::function<PageJob()>;
 // Runs in the parent as each page is done, in the order they finish; Index
 // is the page's position in Pages.
 using PageDone = std::function<void(size_t Index, PageOutput&& Output)>;
+// Runs in the parent for a page whose worker died while on it (killed
+// outright, it could not clean up): what it left half done goes. Must not
+// raise.
+using PageLost = std::function<void(int32_t Page)>;
 
 // The most a page's output may take; a page with more fails.
 constexpr size_t MaxPageOutput = size_t{256} << 20;
@@ -43,10 +47,11 @@ constexpr size_t MaxPageOutput = size_t{256} << 20;
 // out of pages; once every worker has ended it is raised as
 // std::runtime_error, or std::invalid_argument when the page refused an
 // option, its message naming the page ("page 7: ..."). A worker that dies is
-// reported with the page it was on. Every worker has ended and been waited
-// for when this returns or raises.
+// reported with the page it was on, and Lost (when given) is called for that
+// page. Every worker has ended and been waited for when this returns or
+// raises.
 void RunInWorkers(const std::vector<int32_t>& Pages, int Workers, const WorkerStart& Start,
-                  const PageDone& Done);
+                  const PageDone& Done, const PageLost& Lost = {});
 
 // RunInWorkers, with Done called in the order of Pages instead: a page done
 // early waits for those before it.

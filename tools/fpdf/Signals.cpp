@@ -2,9 +2,10 @@
 
 #include <Fmx/SafeFiles.hpp>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
+#include <cstddef>
 
 #include <sys/wait.h>
 
@@ -12,12 +13,52 @@ namespace Fpdf {
 
 namespace {
 
+// Every signal whose default action ends the process and that a handler
+// may catch.
+constexpr std::array Ending{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE,   SIGALRM,
+                            SIGUSR1, SIGUSR2, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
+                            SIGIO,   SIGPWR,  SIGSTKFLT, SIGSYS,  SIGABRT,   SIGBUS,
+                            SIGFPE,  SIGILL,  SIGSEGV,   SIGTRAP};
+
+// What each was before fpdf took it, for a fault to go on to.
+std::array<struct sigaction, Ending.size()> Previous{};
+
 // Read by the handlers, so plain lock-free atomics and no allocation.
 std::atomic<pid_t> Workers[MaxWorkers];
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
-// The workers die of the same signal and remove their temporary files as
-// they go; waiting for them means none is left behind once fpdf has ended.
+// Room for the handlers when the stack itself has overflowed.
+alignas(16) char AlternateStack[64 * 1024];
+
+// The processor raises these when the instruction itself failed; it runs
+// again after the handler returns. A trap is reported after its
+// instruction, so returning from it would carry on: it is not among them.
+bool IsRepeatingFault(int Signal) {
+  return Signal == SIGSEGV || Signal == SIGBUS || Signal == SIGFPE || Signal == SIGILL;
+}
+
+// Signals whose default action writes a core file: the workers are ended
+// with SIGTERM instead, rather than leaving a core each.
+bool DumpsCore(int Signal) {
+  switch (Signal) {
+  case SIGQUIT:
+  case SIGILL:
+  case SIGTRAP:
+  case SIGABRT:
+  case SIGBUS:
+  case SIGFPE:
+  case SIGSEGV:
+  case SIGXCPU:
+  case SIGXFSZ:
+  case SIGSYS:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The workers die of the signal and remove their temporary files as they
+// go; waiting for them means none is left behind once fpdf has ended.
 void StopWorkers(int Signal) {
   for (std::atomic<pid_t>& Slot : Workers)
     if (pid_t Worker = Slot.load(); Worker > 0)
@@ -28,33 +69,71 @@ void StopWorkers(int Signal) {
       }
 }
 
+void Restore(int Signal, const struct sigaction& Action) { sigaction(Signal, &Action, nullptr); }
+
 // Async-signal-safe calls only.
-void RemovePendingFilesAndDie(int Signal) {
-  StopWorkers(Signal);
+void CleanUpAndDie(int Signal, siginfo_t* Info, void*) {
+  StopWorkers(DumpsCore(Signal) ? SIGTERM : Signal);
   Fmx::RemovePendingFiles();
+  if (IsRepeatingFault(Signal) && Info != nullptr && Info->si_code > 0) {
+    // Returning runs the instruction again, which faults into what was
+    // there before, with the true address and reason.
+    for (size_t I = 0; I < Ending.size(); ++I)
+      if (Ending[I] == Signal)
+        Restore(Signal, Previous[I]);
+    return;
+  }
+  // Sent by a process (si_code <= 0), or no fault at all.
   struct sigaction Default {};
   Default.sa_handler = SIG_DFL;
   sigemptyset(&Default.sa_mask);
-  sigaction(Signal, &Default, nullptr);
+  Restore(Signal, Default);
   // Blocked until the handler returns, then it takes its default course.
   raise(Signal);
 }
 
+// The handlers need a stack of their own to run after a stack overflow; one
+// already set (by a sanitizer) is kept.
+void EnsureAlternateStack() {
+  stack_t Current{};
+  if (sigaltstack(nullptr, &Current) == 0 && (Current.ss_flags & SS_DISABLE) == 0)
+    return;
+  stack_t Own{};
+  Own.ss_sp = AlternateStack;
+  Own.ss_size = sizeof AlternateStack;
+  sigaltstack(&Own, nullptr);
+}
+
 } // namespace
 
+sigset_t CleanupSignals() {
+  sigset_t Set;
+  sigemptyset(&Set);
+  for (int Signal : Ending)
+    sigaddset(&Set, Signal);
+  return Set;
+}
+
 void InstallCleanupHandlers() {
+  EnsureAlternateStack();
   struct sigaction Action {};
-  Action.sa_handler = &RemovePendingFilesAndDie;
-  // One cleanup at a time: the other signal waits for this one.
-  sigemptyset(&Action.sa_mask);
-  sigaddset(&Action.sa_mask, SIGINT);
-  sigaddset(&Action.sa_mask, SIGTERM);
-  for (int Signal : {SIGINT, SIGTERM}) {
+  Action.sa_sigaction = &CleanUpAndDie;
+  Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  // One cleanup at a time: any other signal waits for this one.
+  Action.sa_mask = CleanupSignals();
+  for (size_t I = 0; I < Ending.size(); ++I) {
+    struct sigaction Current {};
+    if (sigaction(Ending[I], nullptr, &Current) != 0)
+      continue;
+    // Installed twice, the first time's predecessor stays the one to go on to.
+    const bool Ours =
+        (Current.sa_flags & SA_SIGINFO) != 0 && Current.sa_sigaction == &CleanUpAndDie;
     // A signal ignored by whoever started fpdf (nohup, a background job)
     // stays ignored.
-    struct sigaction Current {};
-    if (sigaction(Signal, nullptr, &Current) == 0 && Current.sa_handler != SIG_IGN)
-      sigaction(Signal, &Action, nullptr);
+    if (Ours || Current.sa_handler == SIG_IGN)
+      continue;
+    Previous[I] = Current;
+    sigaction(Ending[I], &Action, nullptr);
   }
 }
 

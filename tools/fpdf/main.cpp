@@ -1,6 +1,7 @@
 // fpdf: PDF documents from the command line.
 #include "Fpdf.hpp"
 #include "Signals.hpp"
+#include "StandardOutput.hpp"
 
 #include <iostream>
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv) {
   Fpdf::InstallCleanupHandlers();
-  return Fpdf::Run(argc, argv, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
-                   isatty(STDOUT_FILENO) != 0);
+  // Our own buffer, so that a failed write is reported with its reason.
+  const bool OutTerminal = isatty(STDOUT_FILENO) != 0;
+  Fpdf::DescriptorBuffer OutBuffer(STDOUT_FILENO, OutTerminal);
+  std::ostream Out(&OutBuffer);
+  return Fpdf::Run(argc, argv, Out, std::cerr, isatty(STDERR_FILENO) != 0, OutTerminal);
 }

@@ -54,13 +54,21 @@ uint64_t Seed() {
   }
 }
 
+constexpr size_t SuffixLength = 16;
+
 // Unguessable enough that a name rarely collides; O_EXCL settles the rest.
 std::string UniqueSuffix() {
   static std::atomic<uint64_t> Next{Seed()};
   uint64_t Value = Next.fetch_add(0x9E3779B97F4A7C15) ^ static_cast<uint64_t>(::getpid());
-  char Text[17];
+  char Text[SuffixLength + 1];
   std::snprintf(Text, sizeof Text, "%016llx", static_cast<unsigned long long>(Value));
   return Text;
+}
+
+// A temporary file beside NAME is ".NAME.SUFFIX.tmp", NAME cut short.
+constexpr const char* TemporaryEnd = ".tmp";
+std::string TemporaryPrefix(const std::string& Name) {
+  return "." + Name.substr(0, MaxNameInTemporary) + ".";
 }
 
 int CloseHandle(int& Handle) {
@@ -177,12 +185,12 @@ TSafeFileStream::TSafeFileStream(const UnicodeString& FileName, TFileSync Sync)
   std::string Name = Target.filename().string();
   if (Name.empty() || Name == "." || Name == "..")
     Refuse(EISDIR);
-  Name.resize(std::min(Name.size(), MaxNameInTemporary));
+  Name = TemporaryPrefix(Name);
   // Private until it holds the destination's mode; a new file gets the usual
   // mode from the umask.
   mode_t Mode = Exists ? 0600 : 0666;
   for (int Attempt = 0; FHandle < 0; ++Attempt) {
-    fs::path Candidate = Target.parent_path() / ("." + Name + "." + UniqueSuffix() + ".tmp");
+    fs::path Candidate = Target.parent_path() / (Name + UniqueSuffix() + TemporaryEnd);
     int Error = 0;
     {
       const TSignalsHeld Held;
@@ -328,6 +336,30 @@ void TSafeFileStream::Discard() noexcept {
     ::unlink(FTemporary.c_str());
   Detail::ForgetPendingFile(std::exchange(FSlot, -1));
   FTemporary.clear();
+}
+
+void RemoveLeftoverTemporaries(const UnicodeString& FileName) noexcept {
+  try {
+    std::string Target = ToUtf8(FileName);
+    if (Target.empty() || FollowLinks(Target) != 0)
+      return;
+    const fs::path Path(Target);
+    const std::string Start = TemporaryPrefix(Path.filename().string());
+    const std::string End = TemporaryEnd;
+    std::error_code Failure;
+    const fs::path Folder = Path.has_parent_path() ? Path.parent_path() : fs::path(".");
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Folder, Failure)) {
+      const std::string Name = Entry.path().filename().string();
+      if (Name.size() != Start.size() + SuffixLength + End.size() || Name.rfind(Start, 0) != 0 ||
+          Name.compare(Name.size() - End.size(), End.size(), End) != 0)
+        continue;
+      const std::string Suffix = Name.substr(Start.size(), SuffixLength);
+      if (Suffix.find_first_not_of("0123456789abcdef") == std::string::npos)
+        fs::remove(Entry.path(), Failure);
+    }
+  } catch (...) {
+    // Out of memory while cleaning up after a dead process: nothing to add.
+  }
 }
 
 } // namespace Fmx

@@ -1,4 +1,5 @@
 #include "FormFixture.hpp"
+#include "Output.hpp"
 
 #include <Velmont.FireMonkey.PDFium.hpp>
 
@@ -196,22 +197,22 @@ TEST_F(FpdfFill, RefusalsWriteNothing) {
   };
   const std::vector<Case> Cases = {
       {{"nobody=1"},
-       "fpdf: there is no field 'nobody' (argument 'nobody=1'); fpdf fields lists "
+       "fpdf: there is no field \"nobody\" (argument \"nobody=1\"); fpdf fields lists "
        "them\n"},
       {{"size=Huge"},
-       "fpdf: field 'size' offers no option \"Huge\" (argument 'size=Huge'); its "
+       "fpdf: field \"size\" offers no option \"Huge\" (argument \"size=Huge\"); its "
        "options: \"Small\", \"Medium\", \"Large\"\n"},
-      {{"fruit=apple"}, "field 'fruit' offers no option \"apple\""},
-      {{"id=X-2"}, "fpdf: field 'id' is read-only (argument 'id=X-2')\n"},
-      {{"agree=Maybe"}, "field 'agree' has no button \"Maybe\""},
+      {{"fruit=apple"}, "field \"fruit\" offers no option \"apple\""},
+      {{"id=X-2"}, "fpdf: field \"id\" is read-only (argument \"id=X-2\")\n"},
+      {{"agree=Maybe"}, "field \"agree\" has no button \"Maybe\""},
       {{"color=Green"}, "its export values: Red, Blue, or on and off"},
-      {{"color=on"}, "field 'color' has several buttons"},
+      {{"color=on"}, "field \"color\" has several buttons"},
       {{"color=off"},
-       "field 'color' is a radio group: a button goes off only when another one is turned on"},
-      {{"person.name=a\nb"}, "field 'person.name' is a single-line text field"},
-      {{"size=Small", "size=Large"}, "field 'size' is given two values"},
-      {{"agree=off", "agree=on"}, "field 'agree' is given two values"},
-      {{"person.name=ok", "size"}, "fpdf: incorrect field value 'size', expected NAME=VALUE\n"},
+       "field \"color\" is a radio group: a button goes off only when another one is turned on"},
+      {{"person.name=a\nb"}, "field \"person.name\" is a single-line text field"},
+      {{"size=Small", "size=Large"}, "field \"size\" is given two values"},
+      {{"agree=off", "agree=on"}, "field \"agree\" is given two values"},
+      {{"person.name=ok", "size"}, "fpdf: incorrect field value \"size\", expected NAME=VALUE\n"},
       {{"=x"}, "expected NAME=VALUE"},
       {{"person.name=\xff"}, "the value is not valid UTF-8"},
       {{}, "fpdf: no values to fill: give NAME=VALUE arguments or --values\n"},
@@ -253,11 +254,82 @@ TEST_F(FpdfFill, OtherFieldKinds) {
   // What the form layer would cut short is refused, not written cut.
   Result TooLong = RunFpdf({"fill", File, "-o", Output, "code=abcd"});
   EXPECT_EQ(TooLong.Code, 1);
-  EXPECT_EQ(TooLong.Err, "fpdf: field 'code' did not take \"abcd\": it holds \"abc\"; nothing was "
-                         "written\n");
+  EXPECT_EQ(TooLong.Err,
+            "fpdf: field \"code\" did not take \"abcd\": it holds \"abc\"; nothing was "
+            "written\n");
   Result Button = RunFpdf({"fill", File, "-o", Output, "go=1"});
   EXPECT_EQ(Button.Code, 2);
   EXPECT_EQ(Button.Err,
-            "fpdf: field 'go' is a push-button and holds no value to fill (argument 'go=1')\n");
+            "fpdf: field \"go\" is a push-button and holds no value to fill (argument \"go=1\")\n");
   EXPECT_EQ(Written(), std::vector<std::string>{"other.pdf"});
+}
+
+// What comes from outside is measured before it is parsed or reaches the
+// engine: long values, large or deep --values files, keys given twice,
+// numbers beyond a double. Each is a usage error that names the field or
+// the file, quotes the input short, and writes nothing.
+TEST_F(FpdfFill, SizesFromOutsideAreBounded) {
+  const std::string Long(65537, 'a');
+  Dir.Write("long.json", "{\"person.name\": \"" + Long + "\"}");
+  Dir.Write("short.json", R"({"person.name": "abcd"})");
+  Dir.Write("large.json", "{\"person.name\": \"abc\"" + std::string(200, ' ') + "}");
+  Dir.Write("deep.json", std::string(17, '[') + std::string(17, ']'));
+  Dir.Write("twice.json", R"({"size": "Small", "size": "Large"})");
+  Dir.Write("listed.json",
+            R"({"pages": [{"fields": [{"name": "size", "value": "Small", "value": "Large"}]}]})");
+  Dir.Write("nul.json", R"({"person\u0000name": "Ada"})");
+  Dir.Write("overflow.json", R"({"size": 1e999})");
+  Dir.Write("digits.json", "{\"size\": 1" + std::string(5000, '0') + "}");
+  Dir.Write("open.json", "{\"size\": \"" + Long);
+  auto Values = [this](const char* Name) { return Dir.Path(Name).string(); };
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  };
+  const std::vector<Case> Cases = {
+      {{"person.name=" + Long},
+       "fpdf: the value of field \"person.name\" (argument \"person.name=" + std::string(28, 'a') +
+           "...\") is 65537 bytes, over the limit of 65536 bytes; --max-value-length raises it\n"},
+      {{"--values", Values("long.json")},
+       "fpdf: the value of field \"person.name\" (" + Values("long.json") +
+           ") is 65537 bytes, over the limit of 65536 bytes; --max-value-length raises it\n"},
+      {{"--max-value-length", "3", "person.name=abcd"}, "is 4 bytes, over the limit of 3 bytes"},
+      {{"--max-value-length", "3", "--values", Values("short.json")},
+       "is 4 bytes, over the limit of 3 bytes"},
+      {{"--max-value-length", "3", "--values", Values("large.json")},
+       "fpdf: " + Values("large.json") +
+           " is over 192 bytes, the limit for a --values file (64 times --max-value-length)\n"},
+      {{"--values", Values("deep.json")},
+       "fpdf: " + Values("deep.json") +
+           ": nested deeper than 16 levels at byte 17; a list of values needs far less\n"},
+      {{"--values", Values("twice.json")},
+       "fpdf: " + Values("twice.json") + ": \"size\" is given twice in one object\n"},
+      {{"--values", Values("listed.json")}, "\"value\" is given twice in one object"},
+      {{"--values", Values("nul.json")}, "there is no field \"person\\x00name\""},
+      {{"--values", Values("overflow.json")},
+       "fpdf: " + Values("overflow.json") +
+           ": not JSON that fpdf can read: number overflow parsing \"1e999\"\n"},
+      {{"--values", Values("digits.json")}, "parsing \"1" + std::string(39, '0') + "...\"\n"},
+      {{"--values", Values("open.json")}, "last read: \"\\\"" + std::string(39, 'a') + "...\"\n"},
+  };
+  for (const Case& Each : Cases) {
+    std::vector<std::string> Arguments = {"fill", Document, "-o", Output};
+    Arguments.insert(Arguments.end(), Each.Arguments.begin(), Each.Arguments.end());
+    SCOPED_TRACE(Fpdf::Quote(Fpdf::Excerpt(Arguments.back(), 60)));
+    Result Failed = RunFpdf(Arguments);
+    EXPECT_EQ(Failed.Code, 2);
+    if (Each.Message.rfind("fpdf: ", 0) == 0)
+      EXPECT_EQ(Failed.Err, Each.Message);
+    else
+      EXPECT_NE(Failed.Err.find(Each.Message), std::string::npos) << Failed.Err;
+    EXPECT_LT(Failed.Err.size(), 400u);
+    EXPECT_EQ(Written(), std::vector<std::string>{});
+  }
+  // Brackets in a string are no nesting, and a value within the limit is taken.
+  Dir.Write("brackets.json", "{\"person.name\": \"" + std::string(40, '[') + "\"}");
+  Result Filled = RunFpdf({"fill", Document, "-o", Output, "--values", Values("brackets.json")});
+  ASSERT_EQ(Filled.Code, 0) << Filled.Err;
+  EXPECT_EQ(Field(Output, "person.name")["value"], std::string(40, '['));
+  Filled = RunFpdf({"fill", Document, "-o", Output, "--max-value-length", "3", "person.name=abc"});
+  EXPECT_EQ(Filled.Code, 0) << Filled.Err;
 }

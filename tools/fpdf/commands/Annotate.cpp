@@ -3,6 +3,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 
 #include <memory>
 #include <stdexcept>
@@ -86,6 +87,7 @@ TPdfAnnotation AnnotationOf(const AnnotateOptions& Options) {
 
 void RunAnnotate(const AnnotateOptions& Options, Console& Console) {
   const TPdfAnnotation Data = AnnotationOf(Options);
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   const SaveChoice Choice =
       ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);

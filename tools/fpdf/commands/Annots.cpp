@@ -3,6 +3,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 #include "Output.hpp"
 #include "PageListing.hpp"
 
@@ -164,6 +165,7 @@ void DeleteAnnotations(const AnnotsOptions& Options, Console& Console) {
     return A.Page != B.Page ? A.Page < B.Page : A.Index < B.Index;
   });
 
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   const SaveChoice Choice =
       ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);

@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 #include "StandardFonts.hpp"
 #include "TextFonts.hpp"
 
@@ -228,6 +229,7 @@ TextStyle CheckedStyle(const EditOptions& Options) {
 void RunEdit(const EditOptions& Options, CLI::App& Command, Console& Console) {
   const TextStyle Style = CheckedStyle(Options);
   const std::string Font = StandardFontName(Options.Font);
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   const SaveChoice Choice =
       ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);

@@ -5,9 +5,12 @@
 #include "Document.hpp"
 #include "FillValues.hpp"
 #include "FormFields.hpp"
+#include "InputDocuments.hpp"
 #include "Output.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +30,7 @@ struct FillOptions {
   std::vector<std::string> Assignments;
   std::string ValuesFile;
   bool NoIncremental = false;
+  size_t MaxValueLength = DefaultMaxValueLength;
 };
 
 // A field and its widgets, in page and annotation order.
@@ -44,15 +48,17 @@ struct Change {
   std::optional<FormWidget> Target;
 };
 
-Change MakeChange(const FieldRequest& Request, Change::Kind What) {
+// Values are copied once, from the command line or the file into the
+// request; from there they move.
+Change MakeChange(FieldRequest& Request, Change::Kind What) {
   Change Made;
   Made.Name = Request.Name;
-  Made.Value = Request.Value;
+  Made.Value = std::move(Request.Value);
   Made.What = What;
   return Made;
 }
 
-Change MakeTextChange(const FieldRequest& Request, Fmx::UnicodeString Text) {
+Change MakeTextChange(FieldRequest& Request, Fmx::UnicodeString Text) {
   Change Made = MakeChange(Request, Change::Text);
   Made.NewText = std::move(Text);
   return Made;
@@ -89,44 +95,45 @@ std::vector<std::string> ExportValues(const std::vector<FormWidget>& Widgets) {
   return Values;
 }
 
-// What a listed entry asks: nothing when it shows the document as it is.
-std::optional<std::string> ListedValue(const FieldRequest& Request,
-                                       const std::vector<FormWidget>& Widgets) {
+// Whether a listed entry asks anything: not when it shows the document as
+// it is. A button switched by "checked" alone gets the value that does it.
+bool TakeListed(FieldRequest& Request, const std::vector<FormWidget>& Widgets) {
   const FormWidget& First = Widgets.front();
   if (Request.Value != First.Value)
-    return Request.Value;
+    return true;
   if (!Request.Checked || !IsButton(First.Info.FieldType))
-    return std::nullopt;
+    return false;
   for (const FormWidget& Widget : Widgets)
     if (Utf8(Widget.Info.ExportValue) == Request.ExportValue) {
       if (Widget.Info.Checked == *Request.Checked)
-        return std::nullopt;
-      return *Request.Checked ? Request.ExportValue : "off";
+        return false;
+      Request.Value = *Request.Checked ? Request.ExportValue : "off";
+      return true;
     }
-  return std::nullopt;
+  return false;
 }
 
 // Each field's one value. A field named twice must be given the same value,
 // but in a listing an entry switching a button off gives way to one
 // switching another button of the field on: editing a radio group's
 // listing over to another button gives both.
-std::map<std::string, FieldRequest> MergeRequests(const std::vector<FieldRequest>& Requests,
+std::map<std::string, FieldRequest> MergeRequests(std::vector<FieldRequest>&& Requests,
                                                   const FieldMap& Fields) {
   std::map<std::string, FieldRequest> Merged;
-  for (const FieldRequest& Request : Requests) {
+  for (FieldRequest& Request : Requests) {
     auto Field = Fields.find(Request.Name);
     if (Field == Fields.end())
-      throw std::invalid_argument("there is no field '" + Request.Name + "' (" + Request.Source +
-                                  "); fpdf fields lists them");
-    FieldRequest Wanted = Request;
-    if (Request.Listed) {
-      std::optional<std::string> Value = ListedValue(Request, Field->second);
-      if (!Value)
-        continue;
-      Wanted.Value = *Value;
+      throw std::invalid_argument("there is no field " + Quote(Request.Name) + " (" +
+                                  Request.Source + "); fpdf fields lists them");
+    if (Request.Listed && !TakeListed(Request, Field->second))
+      continue;
+    const FieldRequest& Wanted = Request;
+    auto At = Merged.find(Request.Name);
+    if (At == Merged.end()) {
+      Merged.emplace(Request.Name, std::move(Request));
+      continue;
     }
-    auto [At, New] = Merged.try_emplace(Request.Name, Wanted);
-    if (New || At->second.Value == Wanted.Value)
+    if (At->second.Value == Wanted.Value)
       continue;
     auto ListedOff = [&Field](const FieldRequest& Each) {
       return Each.Listed && IsButton(Field->second.front().Info.FieldType) &&
@@ -135,27 +142,28 @@ std::map<std::string, FieldRequest> MergeRequests(const std::vector<FieldRequest
     if (ListedOff(Wanted))
       continue;
     if (ListedOff(At->second)) {
-      At->second = Wanted;
+      At->second = std::move(Request);
       continue;
     }
-    throw std::invalid_argument("field '" + Request.Name + "' is given two values: '" +
-                                At->second.Value + "' (" + At->second.Source + ") and '" +
-                                Wanted.Value + "' (" + Wanted.Source + ")");
+    throw std::invalid_argument("field " + Quote(Request.Name) +
+                                " is given two values: " + Quote(Excerpt(At->second.Value, 40)) +
+                                " (" + At->second.Source + ") and " +
+                                Quote(Excerpt(Wanted.Value, 40)) + " (" + Wanted.Source + ")");
   }
   return Merged;
 }
 
-std::optional<Change> PlanText(const FieldRequest& Request, const FormWidget& Field) {
+std::optional<Change> PlanText(FieldRequest& Request, const FormWidget& Field) {
   if (Request.Value.find_first_of("\r\n") != std::string::npos &&
       !Field.Info.Flags.Contains(ffMultiline))
-    throw std::invalid_argument("field '" + Request.Name +
-                                "' is a single-line text field, but its value has a line break");
+    throw std::invalid_argument("field " + Quote(Request.Name) +
+                                " is a single-line text field, but its value has a line break");
   if (Request.Value == Field.Value)
     return std::nullopt;
   return MakeTextChange(Request, Fmx::FromUtf8(Request.Value));
 }
 
-std::optional<Change> PlanChoice(const FieldRequest& Request, const FormWidget& Field) {
+std::optional<Change> PlanChoice(FieldRequest& Request, const FormWidget& Field) {
   const TPdfFormFieldInfo& Info = Field.Info;
   Fmx::UnicodeString Wanted = Fmx::FromUtf8(Request.Value);
   auto Label = std::find(Info.OptionLabels.begin(), Info.OptionLabels.end(), Wanted);
@@ -164,13 +172,13 @@ std::optional<Change> PlanChoice(const FieldRequest& Request, const FormWidget& 
     if (Info.FieldType == fiComboBox && Info.Flags.Contains(ffChoiceEdit)) {
       if (Request.Value == Field.Value)
         return std::nullopt;
-      return MakeTextChange(Request, Wanted);
+      return MakeTextChange(Request, std::move(Wanted));
     }
     std::vector<std::string> Labels;
     for (const Fmx::UnicodeString& Each : Info.OptionLabels)
       Labels.push_back(Quote(Utf8(Each)));
-    throw std::invalid_argument("field '" + Request.Name + "' offers no option " +
-                                Quote(Request.Value) + " (" + Request.Source +
+    throw std::invalid_argument("field " + Quote(Request.Name) + " offers no option " +
+                                Quote(Excerpt(Request.Value, 40)) + " (" + Request.Source +
                                 "); its options: " + Joined(Labels));
   }
   int32_t Option = static_cast<int32_t>(Label - Info.OptionLabels.begin());
@@ -186,8 +194,7 @@ std::optional<Change> PlanChoice(const FieldRequest& Request, const FormWidget& 
 
 // A button by its export value, or "on" and "off" in any case; "on" needs
 // the field to have a single export value.
-std::optional<Change> PlanButton(const FieldRequest& Request,
-                                 const std::vector<FormWidget>& Widgets) {
+std::optional<Change> PlanButton(FieldRequest& Request, const std::vector<FormWidget>& Widgets) {
   const FormWidget& First = Widgets.front();
   std::vector<std::string> Exports = ExportValues(Widgets);
   std::string Wanted = Request.Value;
@@ -195,24 +202,25 @@ std::optional<Change> PlanButton(const FieldRequest& Request,
   bool Exact = std::find(Exports.begin(), Exports.end(), Wanted) != Exports.end();
   if (!Exact && Keyword == "on") {
     if (Exports.size() != 1)
-      throw std::invalid_argument("field '" + Request.Name + "' has several buttons: give the " +
+      throw std::invalid_argument("field " + Quote(Request.Name) +
+                                  " has several buttons: give the " +
                                   "export value of the one to turn on (" + Joined(Exports) + ")");
     Wanted = Exports.front();
     Exact = true;
   }
-  Change Made = MakeChange(Request, Change::Button);
   if (Exact) {
     for (const FormWidget& Widget : Widgets)
       if (Utf8(Widget.Info.ExportValue) == Wanted) {
         if (Widget.Info.Checked)
           return std::nullopt;
+        Change Made = MakeChange(Request, Change::Button);
         Made.Target = Widget;
         return Made;
       }
   }
   if (Keyword != "off")
-    throw std::invalid_argument("field '" + Request.Name + "' has no button " +
-                                Quote(Request.Value) + " (" + Request.Source +
+    throw std::invalid_argument("field " + Quote(Request.Name) + " has no button " +
+                                Quote(Excerpt(Request.Value, 40)) + " (" + Request.Source +
                                 "); its export values: " + Joined(Exports) + ", or on and off");
   bool AnyChecked = std::any_of(Widgets.begin(), Widgets.end(),
                                 [](const FormWidget& Widget) { return Widget.Info.Checked; });
@@ -220,24 +228,24 @@ std::optional<Change> PlanButton(const FieldRequest& Request,
     return std::nullopt;
   // The form layer only ever turns a radio button on, as a click does.
   if (First.Info.FieldType == fiRadioButton)
-    throw std::invalid_argument("field '" + Request.Name +
-                                "' is a radio group: a button goes off only when another one "
+    throw std::invalid_argument("field " + Quote(Request.Name) +
+                                " is a radio group: a button goes off only when another one "
                                 "is turned on");
-  return Made;
+  return MakeChange(Request, Change::Button);
 }
 
 // Every request checked against the document before anything changes.
-std::vector<Change> Plan(const std::map<std::string, FieldRequest>& Requests,
-                         const FieldMap& Fields) {
+std::vector<Change> Plan(std::map<std::string, FieldRequest>&& Requests, const FieldMap& Fields) {
   std::vector<Change> Changes;
-  for (const auto& [Name, Request] : Requests) {
+  for (auto& [Name, Request] : Requests) {
     const std::vector<FormWidget>& Widgets = Fields.at(Name);
     const FormWidget& First = Widgets.front();
     TPdfFormFieldType Type = First.Info.FieldType;
     if (First.Info.Flags.Contains(ffReadOnly))
-      throw std::invalid_argument("field '" + Name + "' is read-only (" + Request.Source + ")");
+      throw std::invalid_argument("field " + Quote(Name) + " is read-only (" + Request.Source +
+                                  ")");
     if (Request.Boolean && !IsButton(Type))
-      throw std::invalid_argument("field '" + Name + "' is a " + FieldTypeName(Type) +
+      throw std::invalid_argument("field " + Quote(Name) + " is a " + FieldTypeName(Type) +
                                   " field: give its value as a string (" + Request.Source + ")");
     std::optional<Change> Planned;
     if (Type == fiTextField)
@@ -247,7 +255,7 @@ std::vector<Change> Plan(const std::map<std::string, FieldRequest>& Requests,
     else if (IsButton(Type))
       Planned = PlanButton(Request, Widgets);
     else
-      throw std::invalid_argument("field '" + Name + "' is a " + FieldTypeName(Type) +
+      throw std::invalid_argument("field " + Quote(Name) + " is a " + FieldTypeName(Type) +
                                   " and holds no value to fill (" + Request.Source + ")");
     if (Planned)
       Changes.push_back(std::move(*Planned));
@@ -258,12 +266,13 @@ std::vector<Change> Plan(const std::map<std::string, FieldRequest>& Requests,
 void Focus(TFPdf& Pdf, const FormWidget& Widget, const std::string& Name) {
   AnnotationHandle Annotation = OpenAnnotation(Pdf, Widget.Index);
   if (!FORM_SetFocusedAnnot(Pdf.GetFormHandle(), Annotation.get()))
-    throw std::runtime_error("field '" + Name + "': the form layer would not focus it");
+    throw std::runtime_error("field " + Quote(Name) + ": the form layer would not focus it");
 }
 
 void Unfocus(TFPdf& Pdf, const std::string& Name) {
   if (!FORM_ForceToKillFocus(Pdf.GetFormHandle()))
-    throw std::runtime_error("field '" + Name + "': the form layer would not commit its value");
+    throw std::runtime_error("field " + Quote(Name) +
+                             ": the form layer would not commit its value");
 }
 
 // Typed as a user would: the whole text selected, deleted, then replaced.
@@ -292,7 +301,7 @@ void ApplyChoice(TFPdf& Pdf, const Change& Planned, const FormWidget& Widget) {
       Done = FORM_SetIndexSelected(Form, Pdf.GetPage(), static_cast<int>(Option), false);
   Unfocus(Pdf, Planned.Name);
   if (!Done)
-    throw std::runtime_error("field '" + Planned.Name + "': the form layer would not select " +
+    throw std::runtime_error("field " + Quote(Planned.Name) + ": the form layer would not select " +
                              Quote(Planned.Value));
 }
 
@@ -302,7 +311,7 @@ void Toggle(TFPdf& Pdf, const FormWidget& Widget, const std::string& Name) {
   bool Done = FORM_OnChar(Pdf.GetFormHandle(), Pdf.GetPage(), ' ', 0);
   Unfocus(Pdf, Name);
   if (!Done)
-    throw std::runtime_error("field '" + Name + "': the form layer would not switch it");
+    throw std::runtime_error("field " + Quote(Name) + ": the form layer would not switch it");
 }
 
 bool IsChecked(TFPdf& Pdf, const FormWidget& Widget) {
@@ -392,29 +401,32 @@ void Verify(TFPdf& Pdf, const std::vector<Change>& Changes) {
       }
     }
     if (!Took)
-      throw std::runtime_error("field '" + Planned.Name + "' did not take " + Quote(Planned.Value) +
-                               ": it holds " + Quote(First.Value) + "; nothing was written");
+      throw std::runtime_error("field " + Quote(Planned.Name) + " did not take " +
+                               Quote(Planned.Value) + ": it holds " + Quote(First.Value) +
+                               "; nothing was written");
   }
 }
 
 void RunFill(const FillOptions& Options, Console& Console) {
+  // Every value is measured before it is copied or reaches the engine.
   std::vector<FieldRequest> Requests;
   for (const std::string& Assignment : Options.Assignments)
-    Requests.push_back(ParseAssignment(Assignment));
+    Requests.push_back(ParseAssignment(Assignment, Options.MaxValueLength));
   if (!Options.ValuesFile.empty()) {
-    std::vector<FieldRequest> FromFile = ReadValuesFile(Options.ValuesFile);
-    Requests.insert(Requests.end(), FromFile.begin(), FromFile.end());
+    std::vector<FieldRequest> FromFile = ReadValuesFile(Options.ValuesFile, Options.MaxValueLength);
+    std::move(FromFile.begin(), FromFile.end(), std::back_inserter(Requests));
   }
   if (Options.Assignments.empty() && Options.ValuesFile.empty())
     throw std::invalid_argument("no values to fill: give NAME=VALUE arguments or --values");
 
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   if (!Pdf->GetFormHandle())
     throw std::runtime_error(Options.Document.File + ": the form layer is not available");
   const SaveChoice Choice =
       ChooseSave(*Pdf, Options.NoIncremental ? saNoIncremental : saNone, saNoIncremental);
   const FieldMap Fields = ReadFields(*Pdf);
-  const std::vector<Change> Changes = Plan(MergeRequests(Requests, Fields), Fields);
+  const std::vector<Change> Changes = Plan(MergeRequests(std::move(Requests), Fields), Fields);
   Apply(*Pdf, Changes, Fields);
   Verify(*Pdf, Changes);
   SaveDocument(*Pdf, Options.Output, Choice, pvUnknown, Console);
@@ -440,6 +452,12 @@ void AddFillCommand(CLI::App& App, Console& Console) {
   Command->add_option("--values", Options->ValuesFile,
                       "JSON file: {\"NAME\": \"VALUE\", ...}, or the output of fields --json "
                       "with values edited (fields left as they are change nothing)");
+  Command
+      ->add_option("--max-value-length", Options->MaxValueLength,
+                   "The longest value taken, in bytes of UTF-8; a --values file may be " +
+                       std::to_string(ValuesFileSizePerValue) + " times as large")
+      ->check(CLI::Range(size_t{1}, SIZE_MAX / ValuesFileSizePerValue))
+      ->capture_default_str();
   AddRewriteFlag(*Command, Options->NoIncremental);
   Command->callback([Options, &Console] { RunFill(*Options, Console); });
 }

@@ -2,11 +2,23 @@
 // read before the document is opened.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Fpdf {
+
+// The longest value fill takes by default, in bytes of UTF-8. The engine
+// lays a value out again on every change while it draws the field, in time
+// that grows faster than the value (see README.md); no real form needs more.
+constexpr size_t DefaultMaxValueLength = 64 * 1024;
+// The largest --values file: 64 values at the limit, escapes and all, or a
+// listing of thousands of fields. Parsed JSON takes about 16 times its text.
+constexpr size_t ValuesFileSizePerValue = 64;
+// A listing of fields --json nests six deep; this leaves room to spare and
+// keeps a file of nothing but brackets from building a tree of millions.
+constexpr int MaxValuesDepth = 16;
 
 // One value the user gave for a field, as given.
 struct FieldRequest {
@@ -24,11 +36,20 @@ struct FieldRequest {
   bool Boolean = false;
 };
 
-// "NAME=VALUE", split at the first equals sign.
-FieldRequest ParseAssignment(const std::string& Text);
+// "NAME=VALUE", split at the first equals sign. A value over MaxValueLength
+// bytes is refused before it is copied.
+FieldRequest ParseAssignment(const std::string& Text, size_t MaxValueLength);
 
 // A --values file: the object fields --json writes, or {"name": "value", ...}.
-std::vector<FieldRequest> ReadValuesFile(const std::string& Path);
-std::vector<FieldRequest> ParseValues(const std::string& Text, const std::string& Source);
+// The file's size (ValuesFileSizePerValue times MaxValueLength at most) and
+// depth are checked before it is parsed; a key given twice in one object, a
+// number JSON cannot hold or a value over MaxValueLength are refused.
+std::vector<FieldRequest> ReadValuesFile(const std::string& Path, size_t MaxValueLength);
+std::vector<FieldRequest> ParseValues(const std::string& Text, const std::string& Source,
+                                      size_t MaxValueLength);
+
+// The --max-value-length refusal, naming the field and the limit.
+void CheckValueLength(const std::string& Name, size_t Length, size_t MaxValueLength,
+                      const std::string& Source);
 
 } // namespace Fpdf

@@ -2,7 +2,9 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 #include "PageListing.hpp"
+#include "StandardOutput.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -36,11 +38,25 @@ std::unique_ptr<Fmx::TBitmap> ReadImage(TFPdf& Pdf, int32_t Page, int32_t Image,
   return nullptr;
 }
 
+// The images are named page-N-image-M.png: an existing file of that form in
+// the folder may be the input itself, or a link to it.
+void RefuseImagesOverInput(const InputDocuments& Inputs, const std::string& Folder) {
+  std::error_code Failure;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder, Failure)) {
+    const std::string Name = Entry.path().filename().string();
+    if (Name.rfind("page-", 0) == 0 && Name.find("-image-") != std::string::npos &&
+        Name.size() > 4 && Name.compare(Name.size() - 4, 4, ".png") == 0)
+      Inputs.RefuseOutput(Entry.path().string());
+  }
+}
+
 // A broken image or page is reported and the rest are written; a file that
 // cannot be written ends the command, as the next would fail alike.
 void RunImages(const ImagesOptions& Options, Console& Console) {
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
+  RefuseImagesOverInput(Inputs, Options.Folder);
   std::filesystem::create_directories(Options.Folder);
   int Written = 0;
   for (int32_t Page : Pages) {
@@ -55,6 +71,7 @@ void RunImages(const ImagesOptions& Options, Console& Console) {
           ("page-" + std::to_string(Page) + "-image-" + std::to_string(Image + 1) + ".png");
       SaveBitmap(*Bitmap, File.string());
       Console.Out << File.string() << '\n';
+      RequireOutput(Console.Out);
       ++Written;
     }
   }

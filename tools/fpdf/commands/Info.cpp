@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 #include "Output.hpp"
 #include "PageListing.hpp"
 #include "PdfDates.hpp"
@@ -327,6 +328,7 @@ Json InfoJson(const std::string& File, const DocumentInfo& Info) {
 }
 
 void RunInfo(const InfoOptions& Options, Console& Console) {
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   DocumentInfo Info = ReadInfo(*Pdf, Options, Console);
   if (Options.AsJson)

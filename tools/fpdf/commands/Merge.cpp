@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -36,12 +37,18 @@ Input SplitInput(const std::string& Text) {
 }
 
 void RunMerge(const MergeOptions& Options, Console& Console) {
+  std::vector<Input> Ins;
+  std::vector<std::string> Files;
+  for (const std::string& Argument : Options.Inputs) {
+    Ins.push_back(SplitInput(Argument));
+    Files.push_back(Ins.back().File);
+  }
+  const InputDocuments Inputs(Files, Console.Out);
   TFPdf Merged(nullptr);
   Merged.CreateDocument();
   // The sources stay open until the result is written.
   std::vector<std::unique_ptr<TFPdf>> Sources;
-  for (const std::string& Argument : Options.Inputs) {
-    Input In = SplitInput(Argument);
+  for (const Input& In : Ins) {
     Sources.push_back(OpenDocument(In.File, Options.Password));
     TFPdf& Source = *Sources.back();
     std::vector<int32_t> Pages = ParsePageRange(In.Range, Source.GetPageCount());

@@ -2,6 +2,7 @@
 // named destinations.
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 #include "Output.hpp"
 #include "Targets.hpp"
 
@@ -160,6 +161,7 @@ Json DestinationJson(const TDestination& Destination) {
 }
 
 void RunOutline(const OutlineOptions& Options, Console& Console) {
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   OutlineReader Reader(*Pdf);
   std::vector<OutlineItem> Outline = Reader.Read();

@@ -4,9 +4,11 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "ImageFiles.hpp"
+#include "InputDocuments.hpp"
 #include "PageWorkers.hpp"
 #include "PixelLimit.hpp"
 #include "RenderHighlight.hpp"
+#include "StandardOutput.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -228,6 +230,7 @@ void RunRender(const RenderCommandOptions& Options, Console& Console) {
     Plan.Image.Quality = Options.Quality;
   }
 
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenForRender(Options);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
   Plan.Pattern =
@@ -241,6 +244,10 @@ void RunRender(const RenderCommandOptions& Options, Console& Console) {
   if (Pages.size() > 1 && !PatternHasNumber(Plan.Pattern))
     throw std::invalid_argument("the output pattern needs %d for the page number when several "
                                 "pages are rendered");
+  // Every page's file, before the first is written.
+  if (!ToOutput)
+    for (int32_t Page : Pages)
+      Inputs.RefuseOutput(ExpandPattern(Plan.Pattern, Page));
 
   // The progress line is for a person watching standard error; the list of
   // files is for whatever reads standard output, unless a person watches it
@@ -279,9 +286,11 @@ void RunRender(const RenderCommandOptions& Options, Console& Console) {
             [&](size_t Index, PageOutput&&) {
               Finished[Index] = true;
               ListReady(false);
+              RequireOutput(Console.Out);
               if (Progress && ++Count < Pages.size())
                 ShowProgress(Console, Pages, Count);
-            });
+            },
+            [&](int32_t Page) { Fmx::RemoveLeftoverTemporaries(Fmx::FromUtf8(ExpandPattern(Plan.Pattern, Page))); });
       } catch (...) {
         // The pages that were written, after the one that failed too.
         ListReady(true);
@@ -290,6 +299,8 @@ void RunRender(const RenderCommandOptions& Options, Console& Console) {
     } else {
       PageRenderer Renderer(Options, Plan);
       for (size_t I = 0; I < Pages.size(); ++I) {
+        // A full disk under the list of files stops the pages too.
+        RequireOutput(Console.Out);
         if (Progress)
           ShowProgress(Console, Pages, I);
         try {

@@ -1,6 +1,7 @@
 // fpdf save: write a document again, at another version or without security.
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,7 @@ void RunSave(const SaveOptions& Options, Console& Console) {
                       : Options.NoIncremental  ? saNoIncremental
                       : Options.RemoveSecurity ? saRemoveSecurity
                                                : saNone;
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   SaveChoice Choice = ChooseSave(*Pdf, Asked, saNone);
   // Appended changes cannot change the header that names the version.

@@ -2,6 +2,7 @@
 #include "Arguments.hpp"
 #include "Commands.hpp"
 #include "Document.hpp"
+#include "InputDocuments.hpp"
 #include "Output.hpp"
 #include "PageListing.hpp"
 #include "PageMemory.hpp"
@@ -157,6 +158,7 @@ void RunSearch(const SearchOptions& Options, Console& Console) {
   Sought.Text = Fmx::FromUtf8(Options.Text);
   Sought.Length = static_cast<int32_t>(Sought.Text.size());
 
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   KeepFreedMemoryForNextPage();
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   const std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());

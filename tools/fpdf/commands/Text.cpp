@@ -3,9 +3,11 @@
 #include "Commands.hpp"
 #include "Document.hpp"
 #include "EngineTextMarks.hpp"
+#include "InputDocuments.hpp"
 #include "PageListing.hpp"
 #include "PageMemory.hpp"
 #include "PageWorkers.hpp"
+#include "StandardOutput.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -126,11 +128,13 @@ void WriteTextInWorkers(const TextOptions& Options, const std::vector<int32_t>& 
           Console.Out << '\f';
         ReportPageProblems(Output, Console);
         Console.Out.write(Output.Out.data(), static_cast<std::streamsize>(Output.Out.size()));
+        RequireOutput(Console.Out);
       });
 }
 
 // Pages are separated by a form feed, as text extractors do.
 void RunText(const TextOptions& Options, Console& Console) {
+  const InputDocuments Inputs({Options.Document.File}, Console.Out);
   KeepFreedMemoryForNextPage();
   std::unique_ptr<TFPdf> Pdf = OpenDocument(Options.Document);
   std::vector<int32_t> Pages = ParsePageRange(Options.Pages, Pdf->GetPageCount());
@@ -150,6 +154,8 @@ void RunText(const TextOptions& Options, Console& Console) {
       Text += '\f';
     AppendPageTextOrReport(*Pdf, Pages[I], Text, Console);
     Console.Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+    // Into a full disk the rest of the pages would be read for nothing.
+    RequireOutput(Console.Out);
   }
 }
 
