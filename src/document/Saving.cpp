@@ -52,7 +52,7 @@ void TFPdf::CheckOpenedFileUnchanged(const Fmx::UnicodeString& FileName) const {
   // A file removed since holds nothing to lose, and the engine still reads
   // the contents it opened.
   if (Now && *Now != *FOpenedFile)
-    Detail::RaiseError(u"Cannot save: the file changed on disk since it was opened: " + FileName);
+    Detail::RaiseError(u"File changed on disk since it was opened: " + FileName);
 }
 
 void TFPdf::NoteSavedFile(const Fmx::UnicodeString& FileName) {

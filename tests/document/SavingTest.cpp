@@ -338,7 +338,7 @@ protected:
 
   void ExpectRefused(const std::filesystem::path& Target, const std::string& OnDisk) {
     EXPECT_EQ(PdfErrorOf([&] { Own.SaveAs(Path16(Target), saIncremental, pvUnknown); }),
-              u"Cannot save: the file changed on disk since it was opened: " + Path16(Target));
+              u"File changed on disk since it was opened: " + Path16(Target));
     EXPECT_EQ(FileContents(File), OnDisk);
     EXPECT_EQ(TestSupport::NamesIn(Dir.Path("")), Names);
   }

@@ -1,6 +1,7 @@
 // fpdf-view: the viewer window over a document given on the command line or
 // dropped on it.
 #include "CommandLine.hpp"
+#include "TerminationSignals.hpp"
 #include "WindowBinding.hpp"
 #include "form/ViewerForm.hpp"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  FpdfView::EndOnTerminationSignals();
   std::vector<std::string> Arguments;
   for (int Index = 1; Index < argc; ++Index)
     Arguments.emplace_back(argv[Index]);

@@ -88,3 +88,71 @@ TEST_F(ViewerDocumentSearch, GivesTheCurrentMatchsPlaceOnItsPage) {
   EXPECT_LT(X, 250);
   EXPECT_NEAR(Y, 792 - 72 + 18, 10);
 }
+
+// A search of every page runs a slice at a time from a timer, from its start
+// page around the end; the first match reached becomes the current one at
+// once, and a new search stops the one running.
+TEST_F(ViewerDocumentSearch, SearchesEveryPageInSlicesBetweenMessages) {
+  Fmx::TTestClock Clock;
+  std::vector<std::vector<std::string>> Pages(40, {"hay"});
+  Pages[4] = {"a needle"};
+  Pages[29] = {"another needle"};
+  Pdf = OpenPdf(TestSupport::MakeTextDocument(Pages), "long.pdf");
+  Search.Reset(Pdf.get(), u"needle");
+  // One page a slice.
+  Search.SetSliceTime(0);
+  int Slices = 0;
+  Search.SetOnProgress([&](Fmx::TObject*) { ++Slices; });
+  // Serves the application's messages until Done, or gives up.
+  auto RunUntil = [&](auto Done) {
+    for (int Turn = 0; Turn < 200 && !Done(); ++Turn) {
+      Clock.Advance(1);
+      Fmx::Application().ProcessMessages();
+    }
+  };
+
+  Search.Start(10);
+  EXPECT_TRUE(Search.IsRunning());
+  EXPECT_EQ(Search.GetSweptPages(), 1);
+  EXPECT_EQ(Slices, 1);
+  EXPECT_EQ(Search.GetCurrent(), nullptr);
+  RunUntil([&] { return Search.GetCurrent() != nullptr; });
+  // Pages 10 to 29 are done, the rest not yet.
+  EXPECT_EQ(Current(), (std::pair{29, 8}));
+  EXPECT_TRUE(Search.IsRunning());
+  EXPECT_EQ(Search.GetSweptPages(), 20);
+  EXPECT_FALSE(Search.IsComplete());
+  EXPECT_EQ(Search.CountFound(), 1);
+  // The next match lies beyond the pages searched: not known yet.
+  EXPECT_FALSE(Search.Step(true));
+  EXPECT_EQ(Current(), (std::pair{29, 8}));
+
+  RunUntil([&] { return !Search.IsRunning(); });
+  EXPECT_EQ(Search.GetSweptPages(), 40);
+  EXPECT_EQ(Slices, 40);
+  EXPECT_TRUE(Search.IsComplete());
+  EXPECT_EQ(Search.CountFound(), 2);
+  EXPECT_TRUE(Search.GetError().empty());
+  // Around the end to page 4, and the current match's place among all.
+  ASSERT_TRUE(Search.Step(true));
+  EXPECT_EQ(Current(), (std::pair{4, 2}));
+  EXPECT_EQ(Search.GetCurrentOrdinal(), 1);
+
+  // A new search stops the running one; the timer does no more.
+  Search.Start(0);
+  ASSERT_TRUE(Search.IsRunning());
+  Search.Reset(Pdf.get(), u"hay");
+  EXPECT_FALSE(Search.IsRunning());
+  const int SlicesBefore = Slices;
+  RunUntil([] { return false; });
+  EXPECT_EQ(Slices, SlicesBefore);
+  EXPECT_EQ(Search.GetSweptPages(), 0);
+
+  // A search with a budget takes pages until the budget is spent: a whole
+  // short document in one slice.
+  Search.SetSliceTime(10'000);
+  Search.Start(39);
+  EXPECT_FALSE(Search.IsRunning());
+  EXPECT_EQ(Search.CountFound(), 38);
+  EXPECT_EQ(Current(), (std::pair{39, 0}));
+}

@@ -37,20 +37,27 @@ protected:
   std::vector<TPageView*> Created;
 };
 
-TEST_F(ViewerPageNavigator, ShowsOneViewAPageInAColumnAndLetsGoOfTheDocument) {
+TEST_F(ViewerPageNavigator, LaysOutEveryPageAndShowsViewsForThoseNearTheViewport) {
   EXPECT_EQ(Navigator.GetCurrentPage(), 0);
   Pdf = OpenPdf(TestSupport::MakeNumberedDocument(4));
   Navigator.SetPdf(Pdf.get());
   ASSERT_EQ(Navigator.GetPageCount(), 4);
-  ASSERT_EQ(Created.size(), 4u);
+  ASSERT_EQ(Navigator.GetLayout().Pages.size(), 4u);
   EXPECT_GT(Changes, 0);
   EXPECT_EQ(Navigator.GetCurrentPage(), 1);
   EXPECT_EQ(ViewportTop(), 0);
-  // The width fits at first; each view has its page's rectangle.
+  // The width fits at first: pages of about 875 units, and views for those
+  // within a screen (500 units) of the viewport, 1 and 2.
   EXPECT_EQ(Navigator.GetZoomMode(), TZoomMode::FitWidth);
   EXPECT_FLOAT_EQ(Navigator.GetZoom(), (700 - 2 * PageGap) / 612);
+  ASSERT_EQ(Created.size(), 2u);
   for (int Page = 1; Page <= 4; ++Page) {
     TPageView* View = Navigator.GetPageView(Page - 1);
+    if (Page > 2) {
+      EXPECT_EQ(View, nullptr) << Page;
+      continue;
+    }
+    ASSERT_NE(View, nullptr) << Page;
     EXPECT_EQ(View, Created[static_cast<size_t>(Page - 1)]);
     EXPECT_EQ(View->GetPageNumber(), Page);
     EXPECT_EQ(View->GetPdf(), Pdf.get());
@@ -58,7 +65,22 @@ TEST_F(ViewerPageNavigator, ShowsOneViewAPageInAColumnAndLetsGoOfTheDocument) {
   }
   EXPECT_EQ(Navigator.GetPageView(4), nullptr);
   EXPECT_EQ(Navigator.GetPageView(-1), nullptr);
+  // The content is as large as the whole column.
   EXPECT_EQ(Box.GetContentSize().Y, Navigator.GetLayout().ContentHeight);
+
+  // At the end, pages 3 and 4 are shown by the views pages 1 and 2 had.
+  Navigator.GoToEnd();
+  EXPECT_EQ(Created.size(), 2u);
+  EXPECT_EQ(Navigator.GetPageView(0), nullptr);
+  for (int Page : {3, 4}) {
+    TPageView* View = Navigator.GetPageView(Page - 1);
+    ASSERT_NE(View, nullptr) << Page;
+    EXPECT_EQ(View->GetPageNumber(), Page);
+    EXPECT_TRUE(View->GetActive());
+    EXPECT_TRUE(View->GetVisible());
+    EXPECT_EQ(View->GetBoundsRect(), PageRect(Page));
+  }
+  EXPECT_EQ(Navigator.GetLoadedPages(), (std::vector<int>{3, 4}));
 
   Changes = 0;
   Navigator.SetPdf(nullptr);
@@ -66,6 +88,8 @@ TEST_F(ViewerPageNavigator, ShowsOneViewAPageInAColumnAndLetsGoOfTheDocument) {
   EXPECT_EQ(Navigator.GetCurrentPage(), 0);
   EXPECT_EQ(Changes, 1);
   EXPECT_EQ(Navigator.GetBackground()->GetWidth(), 0);
+  // The views went with the document: only the background is left.
+  EXPECT_EQ(Box.GetContent()->GetChildrenCount(), 1);
   // Without pages, going anywhere does nothing.
   Navigator.GoToPage(1);
   EXPECT_EQ(Navigator.GetCurrentPage(), 0);
@@ -78,7 +102,7 @@ TEST_F(ViewerPageNavigator, GoingToPagesLoadsOnlyThePagesNearTheViewport) {
   EXPECT_EQ(ViewportTop(), PageRect(6).Top - PageGap);
   // A screen (500 units) above and below: pages 5 to 7.
   EXPECT_EQ(Navigator.GetLoadedPages(), (std::vector<int>{5, 6, 7}));
-  EXPECT_FALSE(Navigator.GetPageView(0)->GetHitTest());
+  EXPECT_EQ(Navigator.GetPageView(0), nullptr);
   EXPECT_TRUE(Navigator.GetPageView(5)->GetHitTest());
 
   for (int Page : {0, 13, -1}) {
@@ -167,7 +191,10 @@ TEST_F(ViewerPageNavigator, ZoomModesFollowTheBoxAndRotationKeepsThePage) {
   Navigator.Rotate();
   EXPECT_EQ(Navigator.GetRotation(), Velmont::FireMonkey::PDFium::ro90);
   EXPECT_EQ(Navigator.GetCurrentPage(), 3);
-  EXPECT_EQ(Navigator.GetPageView(0)->GetRotation(), Velmont::FireMonkey::PDFium::ro90);
+  EXPECT_EQ(Navigator.GetPageView(2)->GetRotation(), Velmont::FireMonkey::PDFium::ro90);
   EXPECT_EQ(PageRect(1).Width(), 792);
   EXPECT_EQ(PageRect(1).Height(), 612);
+  // A view that waited for a page while the display turned shows it turned.
+  Navigator.GoToPage(1);
+  EXPECT_EQ(Navigator.GetPageView(0)->GetRotation(), Velmont::FireMonkey::PDFium::ro90);
 }

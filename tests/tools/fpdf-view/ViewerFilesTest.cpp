@@ -7,6 +7,8 @@
 #include <Fmx/Timers.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace FpdfView;
 using TestSupport::Path16;
@@ -113,6 +115,19 @@ TEST_F(ViewerFiles, SaveAsAsksForAPathAndReportsFailures) {
       << Fmx::ToUtf8(Form->GetMessageBar().GetText());
   EXPECT_TRUE(Form->HasDocument());
   EXPECT_TRUE(Form->Save());
+}
+
+TEST_F(ViewerFiles, ASaveOntoAFileAnotherProgramRewroteIsRefusedWithTheReason) {
+  Open(TestSupport::MakeNumberedDocument(2));
+  // Another program saves over it in place, the way many do.
+  const std::string Theirs = TestSupport::MakeNumberedDocument(3);
+  std::ofstream(File, std::ios::binary | std::ios::trunc) << Theirs;
+  Press(u'S', {Fmx::ssCtrl});
+  EXPECT_NE(Form->GetMessageBar().GetText().find(u"changed on disk"), std::u16string::npos)
+      << Fmx::ToUtf8(Form->GetMessageBar().GetText());
+  EXPECT_EQ(Form->GetStatusLine().GetText().find(u"Saved"), std::u16string::npos);
+  std::ifstream In(File, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(In), {}), Theirs);
 }
 
 TEST_F(ViewerFiles, TheLoopShowsAnErrorAndGoesOnUntilErrorsFlood) {

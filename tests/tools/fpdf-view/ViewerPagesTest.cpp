@@ -1,9 +1,12 @@
 // The page views: which ones render and keep their page, going to a page,
 // scrolling by keys, the scroll bar and dragging.
+#include "PageLoads.hpp"
 #include "ViewerDocuments.hpp"
 #include "ViewerFixture.hpp"
 
 #include "support/TextPages.hpp"
+
+#include <algorithm>
 
 using namespace FpdfView;
 using TestSupport::TViewerFixture;
@@ -29,8 +32,8 @@ TEST_F(ViewerPages, OnlyVisiblePagesRenderAndOnlyNearOnesStayLoaded) {
   EXPECT_EQ(Form->GetNavigator().GetPaintedPages(), (std::vector<int>{20}));
   for (int Page : Form->GetNavigator().GetLoadedPages())
     EXPECT_TRUE(Page >= 18 && Page <= 22) << Page;
-  EXPECT_FALSE(View(1).GetActive());
-  EXPECT_FALSE(View(1).GetHitTest());
+  // A page far away has no view at all.
+  EXPECT_EQ(Form->GetNavigator().GetPageView(0), nullptr);
 
   // Straddling two pages, both render, and only the part of each in view.
   Form->GetNavigator().ScrollBy(0, 600);
@@ -39,12 +42,95 @@ TEST_F(ViewerPages, OnlyVisiblePagesRenderAndOnlyNearOnesStayLoaded) {
   EXPECT_EQ(Form->GetNavigator().GetPaintedPages(), (std::vector<int>{20, 21}));
   EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 20);
 
-  // An unloaded page shows a white sheet and keeps the mouse from the engine.
-  FpdfView::TPageView& Far = View(2);
-  ASSERT_FALSE(Far.GetActive());
-  EXPECT_NO_THROW(Far.MouseMove({}, 10, 10));
-  EXPECT_NO_THROW(Far.MouseDown(Fmx::mbLeft, {}, 10, 10));
-  EXPECT_NO_THROW(Far.MouseUp(Fmx::mbLeft, {}, 10, 10));
+  // A view whose page is not loaded (a damaged page, or one waiting for a
+  // page) keeps the mouse from the engine.
+  FpdfView::TPageView Unloaded(nullptr);
+  Unloaded.SetPdf(Form->GetSession().GetPdf());
+  ASSERT_FALSE(Unloaded.GetActive());
+  EXPECT_NO_THROW(Unloaded.MouseMove({}, 10, 10));
+  EXPECT_NO_THROW(Unloaded.MouseDown(Fmx::mbLeft, {}, 10, 10));
+  EXPECT_NO_THROW(Unloaded.MouseUp(Fmx::mbLeft, {}, 10, 10));
+}
+
+// A page the engine cannot load is named in the message bar, which moves
+// the pages down while they are being shown; it stays a white sheet that
+// keeps the mouse from the engine, and the pages around it show.
+TEST_F(ViewerPages, ADamagedPageIsNamedAndTheOthersShow) {
+  TestSupport::PdfWriter Writer;
+  const int Catalog = Writer.Reserve();
+  const int Tree = Writer.Reserve();
+  const std::string Page =
+      "<< /Type /Page /Parent " + std::to_string(Tree) + " 0 R /MediaBox [0 0 612 792] >>";
+  std::string Kids;
+  for (const std::string& Body : {Page, Page, Page, std::string("(not a page)"), Page})
+    Kids += std::to_string(Writer.AddObject(Body)) + " 0 R ";
+  Writer.SetObject(Tree, "<< /Type /Pages /Kids [" + Kids + "] /Count 5 >>");
+  Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) + " 0 R >>");
+  Open(Writer.Build(Catalog));
+  FpdfView::TPageNavigator& Navigator = Form->GetNavigator();
+  ASSERT_EQ(Navigator.GetPageCount(), 5);
+  ASSERT_FALSE(Form->GetMessageBar().GetVisible()) << Fmx::ToUtf8(Form->GetMessageBar().GetText());
+
+  Navigator.GoToPage(4);
+  EXPECT_NE(Form->GetMessageBar().GetText().find(u"Page 4: "), std::u16string::npos)
+      << Fmx::ToUtf8(Form->GetMessageBar().GetText());
+  TPageView* Damaged = Navigator.GetPageView(3);
+  ASSERT_NE(Damaged, nullptr);
+  EXPECT_FALSE(Damaged->GetActive());
+  EXPECT_FALSE(Damaged->GetHitTest());
+  EXPECT_EQ(Damaged->GetBoundsRect(), Navigator.GetLayout().Pages[3]);
+  const std::vector<int> Loaded = Navigator.GetLoadedPages();
+  EXPECT_EQ(std::count(Loaded.begin(), Loaded.end(), 3), 1);
+  EXPECT_EQ(std::count(Loaded.begin(), Loaded.end(), 4), 0);
+  EXPECT_NO_THROW(Fmx::PaintForm(*Form));
+}
+
+// Thousands of pages cost what a few do: the engine loads only the pages
+// near the viewport, and the box holds only their views.
+TEST_F(ViewerPages, ALongDocumentLoadsAndHoldsOnlyThePagesNearTheViewport) {
+  constexpr int Count = 3000;
+  std::vector<std::vector<std::string>> Pages;
+  for (int Page = 1; Page <= Count; ++Page)
+    Pages.push_back({"page " + std::to_string(Page)});
+  const std::string Document = TestSupport::MakeTextDocument(Pages);
+  FpdfView::TPageNavigator& Navigator = Form->GetNavigator();
+  Fmx::TControl& Content = *Form->GetScrollBox()->GetContent();
+  // The views the box holds, shown or waiting for a page.
+  constexpr int MaxControls = 20;
+
+  int Loads = TestSupport::PageLoadCount();
+  Open(Document);
+  Fmx::PaintForm(*Form);
+  ASSERT_EQ(Navigator.GetPageCount(), Count);
+  EXPECT_EQ(Navigator.GetLayout().Pages.size(), static_cast<size_t>(Count));
+  // Each load is a page loaded now, and those are within a screen.
+  const std::vector<int> Loaded = Navigator.GetLoadedPages();
+  ASSERT_FALSE(Loaded.empty());
+  EXPECT_EQ(Loaded.front(), 1);
+  EXPECT_LE(Loaded.back(), 3);
+  EXPECT_EQ(TestSupport::PageLoadCount() - Loads, static_cast<int>(Loaded.size()));
+  EXPECT_LE(Content.GetChildrenCount(), MaxControls);
+
+  // Going far: only the pages there load, and their views show them.
+  Loads = TestSupport::PageLoadCount();
+  Navigator.GoToPage(2000);
+  Navigator.ResetPaintCounts();
+  Fmx::PaintForm(*Form);
+  EXPECT_EQ(Navigator.GetPaintedPages(), (std::vector<int>{2000}));
+  EXPECT_LE(TestSupport::PageLoadCount() - Loads, 4);
+  FpdfView::TPageView* There = Navigator.GetPageView(1999);
+  ASSERT_NE(There, nullptr);
+  EXPECT_EQ(There->GetPageNumber(), 2000);
+  EXPECT_EQ(There->Text(0, 9), u"page 2000");
+  EXPECT_EQ(There->GetBoundsRect(), Navigator.GetLayout().Pages[1999]);
+
+  // Scrolling through many pages keeps as few controls.
+  for (int Step = 0; Step < 40; ++Step)
+    Navigator.ScrollBy(0, 400);
+  EXPECT_GT(Navigator.GetCurrentPage(), 2005);
+  EXPECT_LE(Content.GetChildrenCount(), MaxControls);
+  for (int Page : Navigator.GetLoadedPages())
+    EXPECT_NEAR(Page, Navigator.GetCurrentPage(), 3);
 }
 
 TEST_F(ViewerPages, PageBoxAndKeysMoveThroughTheDocument) {

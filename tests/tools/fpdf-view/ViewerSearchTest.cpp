@@ -1,5 +1,5 @@
 // Search: every match highlighted, the current one stronger, Enter and F3
-// moving across pages.
+// moving across pages; a long search leaving the window to its events.
 #include "ViewerFixture.hpp"
 
 #include "support/TextPages.hpp"
@@ -31,6 +31,20 @@ protected:
     Form->GetNavigator().SetZoom(1.0f);
   }
 
+  // Serves the application's messages, as the window's loop does, until the
+  // search has searched every page.
+  void FinishSearch() {
+    Fmx::TTestClock Clock;
+    for (int Turn = 0; Turn < 10'000 && Form->GetSearch().IsRunning(); ++Turn) {
+      Clock.Advance(1);
+      Fmx::Application().ProcessMessages();
+    }
+    ASSERT_FALSE(Form->GetSearch().IsRunning());
+  }
+  bool StatusSays(const std::u16string& Text) const {
+    return Form->GetStatusLine().GetText().find(Text) != std::u16string::npos;
+  }
+
   // The first rectangle of the current match: its page, and where it is
   // on the page view.
   std::pair<int, Fmx::TRect> CurrentMatchRect() {
@@ -58,6 +72,7 @@ TEST_F(ViewerSearch, HighlightsTheCurrentMatchAndStepsAcrossPages) {
   ASSERT_EQ(Form->GetFocused(), Form->GetToolbar().GetSearchBox());
   Type(u"needle");
   Press(Fmx::vkReturn);
+  FinishSearch();
   EXPECT_EQ(Form->GetSearch().CountAll(), 3);
   EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"match 1 of 3"), std::u16string::npos)
@@ -96,11 +111,64 @@ TEST_F(ViewerSearch, HighlightsTheCurrentMatchAndStepsAcrossPages) {
 }
 
 TEST_F(ViewerSearch, SaysSoWhenNothingMatches) {
-  EXPECT_EQ(Form->Search(u"haystack"), 0);
+  Form->Search(u"haystack");
+  FinishSearch();
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"No matches"), std::u16string::npos);
   EXPECT_FALSE(Form->NextMatch());
   EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
   // A new document forgets the search.
   Open(TestSupport::MakeNumberedDocument(2), "other.pdf");
   EXPECT_FALSE(Form->GetSearch().IsActive());
+}
+
+// The search of a long document returns to the loop after each slice of
+// pages, shows its progress, goes to the first match as soon as it is
+// found, and stops for a new search or when the document closes.
+TEST_F(ViewerSearch, ALongSearchLeavesTheWindowToItsEvents) {
+  std::vector<std::vector<std::string>> Pages(300, {"hay"});
+  Pages[149] = {"a needle"};
+  Open(TestSupport::MakeTextDocument(Pages), "long.pdf");
+  Form->GetSearch().SetSliceTime(0);
+  Fmx::TTestClock Clock;
+  auto Turn = [&] {
+    Clock.Advance(1);
+    Fmx::Application().ProcessMessages();
+  };
+
+  Form->Search(u"needle");
+  EXPECT_TRUE(Form->GetSearch().IsRunning());
+  EXPECT_TRUE(StatusSays(u"Searching\u2026 page 1 of 300"))
+      << Fmx::ToUtf8(Form->GetStatusLine().GetText());
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  for (int Slice = 0; Slice < 150 && !Form->GetSearch().GetCurrent(); ++Slice)
+    Turn();
+  // Page 150 is shown while the rest is still being searched.
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 150);
+  EXPECT_TRUE(Form->GetSearch().IsRunning());
+  EXPECT_TRUE(StatusSays(u"page 150 of 300, 1 match so far"))
+      << Fmx::ToUtf8(Form->GetStatusLine().GetText());
+  // The reader moves on; the search does not pull the view back.
+  Form->GetNavigator().GoToPage(3);
+  Turn();
+  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 3);
+  FinishSearch();
+  EXPECT_TRUE(StatusSays(u"match 1 of 1")) << Fmx::ToUtf8(Form->GetStatusLine().GetText());
+
+  // A new search replaces the running one, which does no more.
+  Form->Search(u"hay");
+  ASSERT_TRUE(Form->GetSearch().IsRunning());
+  Form->Search(u"straw");
+  Turn();
+  EXPECT_EQ(Form->GetSearch().GetText(), u"straw");
+  EXPECT_EQ(Form->GetSearch().CountFound(), 0);
+  FinishSearch();
+  EXPECT_TRUE(StatusSays(u"No matches"));
+
+  // Closing the document stops the search.
+  Form->Search(u"hay");
+  ASSERT_TRUE(Form->GetSearch().IsRunning());
+  Form->CloseDocument();
+  EXPECT_FALSE(Form->GetSearch().IsRunning());
+  Turn();
+  EXPECT_FALSE(StatusSays(u"Searching"));
 }

@@ -245,6 +245,8 @@ TEST_F(ViewerWindow, WritesTheReadmeScreenshot) {
   Form->SetOutlineVisible(true);
   Form->GetNavigator().SetZoom(1.1f);
   Form->Search(u"search");
+  while (Form->GetSearch().IsRunning())
+    Settle();
   Form->GetNavigator().GoToPage(1);
   Settle();
   auto Shot = Host->Screenshot();

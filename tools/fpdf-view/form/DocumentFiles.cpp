@@ -33,6 +33,9 @@ void TViewerForm::CloseDocument() { FSession->Close(); }
 
 // Everything that shows or points into the document lets go of it.
 void TViewerForm::DocumentClosing() {
+  // A running search stops, and its progress goes from the status line.
+  if (FSearch->IsActive())
+    FStatusLine->SetNote({});
   FSearch->Reset(nullptr, {});
   FSelection->Clear();
   FPanning->Release();

@@ -6,27 +6,30 @@
 
 namespace FpdfView {
 
-int TViewerForm::Search(const Fmx::UnicodeString& Text) {
+void TViewerForm::Search(const Fmx::UnicodeString& Text) {
   // A search asked for by code shows in the box as if typed there.
   Fmx::TEdit* Box = FToolbar->GetSearchBox();
   if (Box->GetText() != Text)
     Box->SetText(Text);
   FSearch->Reset(FSession->GetPdf(), Text);
+  FWentToFirstMatch = false;
   if (!FSearch->IsActive()) {
-    FStatusLine->SetNote({});
-    Invalidate();
-    return 0;
+    ShowSearchNote();
+    return;
   }
-  int Count = 0;
-  try {
-    Count = FSearch->CountAll();
-    if (Count > 0)
-      FSearch->First(std::max(FNavigator->GetCurrentPage() - 1, 0), true);
-  } catch (const Fmx::Exception& Error) {
-    ShowMessage(u"Search failed: " + Error.Message());
+  FSearch->Start(std::max(FNavigator->GetCurrentPage() - 1, 0));
+}
+
+void TViewerForm::SearchProgressed() {
+  if (!FSearch->IsRunning() && !FSearch->GetError().empty())
+    ShowMessage(u"Search: " + FSearch->GetError());
+  // The first match found is gone to at once; the reader moves on from it.
+  if (FSearch->GetCurrent() && !FWentToFirstMatch) {
+    FWentToFirstMatch = true;
+    ShowCurrentMatch();
+  } else {
+    ShowSearchNote();
   }
-  ShowCurrentMatch();
-  return Count;
 }
 
 bool TViewerForm::NextMatch() {
@@ -53,20 +56,34 @@ void TViewerForm::SearchEntered(const Fmx::UnicodeString& Text, bool Backward) {
 }
 
 void TViewerForm::ShowCurrentMatch() {
-  const TMatch* Match = FSearch->GetCurrent();
-  if (!Match) {
-    FStatusLine->SetNote(FSearch->IsActive() ? u"No matches" : u"");
-    Invalidate();
-    return;
+  if (const TMatch* Match = FSearch->GetCurrent()) {
+    const int Page = Match->Page + 1;
+    double X = 0, Y = 0;
+    if (FSearch->GetCurrentOrigin(X, Y))
+      FNavigator->GoToPagePoint(Page, X, Y);
+    else
+      FNavigator->GoToPage(Page);
   }
-  const int Page = Match->Page + 1;
-  double X = 0, Y = 0;
-  if (FSearch->GetCurrentOrigin(X, Y))
-    FNavigator->GoToPagePoint(Page, X, Y);
-  else
-    FNavigator->GoToPage(Page);
-  FStatusLine->SetNote(u"match " + Fmx::IntToStr(FSearch->GetCurrentOrdinal()) + u" of " +
-                       Fmx::IntToStr(FSearch->CountAll()));
+  ShowSearchNote();
+}
+
+void TViewerForm::ShowSearchNote() {
+  Fmx::UnicodeString Note;
+  if (!FSearch->IsActive()) {
+    // Nothing searched for.
+  } else if (FSearch->IsRunning()) {
+    Note = u"Searching\u2026 page " + Fmx::IntToStr(FSearch->GetSweptPages()) + u" of " +
+           Fmx::IntToStr(FSearch->GetPageCount());
+    if (const int Found = FSearch->CountFound(); Found > 0)
+      Note += u", " + Fmx::IntToStr(Found) + (Found == 1 ? u" match" : u" matches") + u" so far";
+  } else if (!FSearch->GetCurrent()) {
+    Note = u"No matches";
+  } else {
+    // Every page is searched: counting is looking up.
+    Note = u"match " + Fmx::IntToStr(FSearch->GetCurrentOrdinal()) + u" of " +
+           Fmx::IntToStr(FSearch->CountFound());
+  }
+  FStatusLine->SetNote(Note);
   Invalidate();
 }
 

@@ -63,6 +63,7 @@ void TViewerForm::ConnectParts() {
   FPrompt->SetOnEntered([this](Fmx::TObject*, TPromptKind Kind, const Fmx::UnicodeString& Text) {
     PromptEntered(Kind, Text);
   });
+  FSearch->SetOnProgress([this](Fmx::TObject*) { SearchProgressed(); });
   FOutline->SetOnGoToPage([this](Fmx::TObject*, int Page) { FNavigator->GoToPage(Page); });
   FOutline->SetOnError([this](Fmx::TObject*, const Fmx::UnicodeString& Message) {
     ShowMessage(u"Outline: " + Message);

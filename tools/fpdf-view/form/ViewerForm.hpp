@@ -46,9 +46,12 @@ public:
   // Told after a document opened (the window's title follows).
   void SetOnDocumentChange(Fmx::TNotifyEvent Handler) { FOnDocumentChange = std::move(Handler); }
 
-  // Searches from the current page and shows the first match: the number of
-  // matches in the document. The text shows in the search box.
-  int Search(const Fmx::UnicodeString& Text);
+  // Searches from the current page on, a slice of pages at a time between
+  // the window's events, and goes to the first match as soon as it is
+  // found; the status line shows the progress, then the match and the
+  // total. The text shows in the search box. A new search, or closing the
+  // document, stops the one running.
+  void Search(const Fmx::UnicodeString& Text);
   bool NextMatch();
   bool PreviousMatch();
 
@@ -98,7 +101,10 @@ private:
 
   // The search box (SearchBox.cpp).
   void SearchEntered(const Fmx::UnicodeString& Text, bool Backward);
+  // After each slice of the running search.
+  void SearchProgressed();
   void ShowCurrentMatch();
+  void ShowSearchNote();
 
   // The mouse on pages and the background (PageInput.cpp).
   void ConnectPage(TPageView& View);
@@ -132,6 +138,8 @@ private:
   std::unique_ptr<TPanning> FPanning;
   std::unique_ptr<TPageLinks> FLinks;
 
+  // The running search has gone to its first match.
+  bool FWentToFirstMatch = false;
   // Where the mouse last was over the form, for zooming around it.
   std::optional<Fmx::TPointF> FMousePoint;
   Fmx::TNotifyEvent FOnDocumentChange;

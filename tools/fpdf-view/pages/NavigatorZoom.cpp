@@ -44,7 +44,7 @@ void TPageNavigator::ApplyZoom(float Zoom, TZoomMode Mode, std::optional<Fmx::TP
     return;
   }
   // A new document has no layout yet: nothing on screen to keep in place.
-  if (FLayout.Pages.size() != FViews.size() || FLayout.Pages.empty()) {
+  if (FLayout.Pages.size() != FPageSizes.size() || FLayout.Pages.empty()) {
     ApplyLayout();
     ViewportChanged(true);
     return;
@@ -89,7 +89,7 @@ void TPageNavigator::ViewportResized() {
 
 void TPageNavigator::Rotate() {
   FRotation = static_cast<TRotation>((FRotation + 1) % 4);
-  for (const auto& View : FViews)
+  for (const auto& [Index, View] : FViews)
     View->SetRotation(FRotation);
   const int Current = FCurrentPage;
   ApplyZoom(FZoom, FZoomMode, std::nullopt);

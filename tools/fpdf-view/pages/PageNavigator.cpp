@@ -1,7 +1,11 @@
-// The views and the viewport: one view a page in the box, laid out in a
-// column; only those within about a screen of the viewport keep their page
-// loaded.
+// The layout and the views: every page has its place in the column, but
+// only the pages within about a screen of the viewport have a view, with
+// their page loaded. A document of thousands of pages thus costs no more
+// controls, engine pages or form-layer pages than a short one; views of
+// pages that moved away serve the pages that come near.
 #include "pages/PageNavigator.hpp"
+
+#include <Fmx/Forms.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +15,9 @@ namespace FpdfView {
 using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
+
+// Hidden views kept for the pages to come; beyond, a retired view goes.
+constexpr size_t MaxSpareViews = 8;
 
 std::vector<TPageSize> ReadPageSizes(TFPdf& Pdf) {
   std::vector<TPageSize> Sizes;
@@ -38,11 +45,16 @@ TPageNavigator::TPageNavigator(Fmx::TScrollBox& Box)
 }
 
 // Views go before the background, and both before the box.
-TPageNavigator::~TPageNavigator() { FViews.clear(); }
+TPageNavigator::~TPageNavigator() {
+  FViews.clear();
+  FSpareViews.clear();
+}
 
 void TPageNavigator::SetPdf(TFPdf* Pdf) {
   // Views go before the document component they show.
   FViews.clear();
+  FSpareViews.clear();
+  FPaintedPages.clear();
   FPageSizes.clear();
   FLayout = {};
   FCurrentPage = 0;
@@ -52,32 +64,16 @@ void TPageNavigator::SetPdf(TFPdf* Pdf) {
     Changed();
     return;
   }
-  BuildViews();
+  FPageSizes = ReadPageSizes(*FPdf);
   FCurrentPage = GetPageCount() > 0 ? 1 : 0;
   FBox.SetViewportPosition({0, 0});
   ApplyZoom(FZoom, FZoomMode, std::nullopt);
   GoToPage(1);
 }
 
-void TPageNavigator::BuildViews() {
-  FPageSizes = ReadPageSizes(*FPdf);
-  FViews.reserve(FPageSizes.size());
-  for (int Index = 0; Index < static_cast<int>(FPageSizes.size()); ++Index) {
-    auto View = std::make_unique<TPageView>(nullptr);
-    View->SetPdf(FPdf);
-    View->SetPageNumber(Index + 1);
-    View->SetRotation(FRotation);
-    View->SetParent(&FBox);
-    if (FOnViewCreated)
-      FOnViewCreated(this, *View);
-    FViews.push_back(std::move(View));
-  }
-}
-
 TPageView* TPageNavigator::GetPageView(int Index) const {
-  if (Index < 0 || Index >= GetPageCount())
-    return nullptr;
-  return FViews[static_cast<size_t>(Index)].get();
+  const auto Found = FViews.find(Index);
+  return Found == FViews.end() ? nullptr : Found->second.get();
 }
 
 Fmx::TRectF TPageNavigator::GetViewportRect() const {
@@ -93,38 +89,107 @@ void TPageNavigator::ApplyLayout() {
   FLayout = LayOutPages(FPageSizes, FZoom, IsTurned(), FBox.GetWidth());
   // The background spans the content, which makes the content that large.
   FBackground->SetBounds(0, 0, FLayout.ContentWidth, FLayout.ContentHeight);
-  for (size_t Index = 0; Index < FViews.size(); ++Index) {
-    const Fmx::TRectF& Rect = FLayout.Pages[Index];
-    FViews[Index]->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
+  for (const auto& [Index, View] : FViews) {
+    const Fmx::TRectF& Rect = FLayout.Pages[static_cast<size_t>(Index)];
+    View->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
   }
 }
 
-void TPageNavigator::UpdateLoadedViews() {
+std::pair<int, int> TPageNavigator::NearPages() const {
   const Fmx::TRectF Viewport = GetViewportRect();
   const float Margin = std::max(FBox.GetHeight(), 200.0f);
-  // The whole width of the column, from a margin above the viewport to one
-  // below it.
-  const Fmx::TRectF Near{0, Viewport.Top - Margin, FLayout.ContentWidth, Viewport.Bottom + Margin};
-  for (size_t Index = 0; Index < FViews.size(); ++Index) {
-    const bool Wanted = FLayout.Pages[Index].IntersectsWith(Near);
-    TPageView& View = *FViews[Index];
-    if (View.GetActive() == Wanted)
+  const float Top = Viewport.Top - Margin;
+  const float Bottom = Viewport.Bottom + Margin;
+  // The pages lie one below the other: those from the first reaching below
+  // Top to the last starting above Bottom.
+  const auto& Pages = FLayout.Pages;
+  const auto First = std::partition_point(
+      Pages.begin(), Pages.end(), [Top](const Fmx::TRectF& Page) { return Page.Bottom <= Top; });
+  const auto End = std::partition_point(
+      First, Pages.end(), [Bottom](const Fmx::TRectF& Page) { return Page.Top < Bottom; });
+  return {static_cast<int>(First - Pages.begin()), static_cast<int>(End - Pages.begin()) - 1};
+}
+
+void TPageNavigator::UpdateViews() {
+  const auto [First, Last] = NearPages();
+  TPageFailures Failures;
+  // Views of the pages that moved away first, so that the new ones reuse them.
+  for (auto It = FViews.begin(); It != FViews.end();) {
+    if ((It->first >= First && It->first <= Last) || !RetireView(*It->second, Failures)) {
+      ++It;
       continue;
-    try {
-      View.SetLoaded(Wanted);
-    } catch (const Fmx::Exception& Error) {
-      // A damaged page stays a white sheet; the others still show.
-      if (FOnPageError)
-        FOnPageError(this, static_cast<int>(Index) + 1, Error.Message());
     }
-    // An unloaded page is no target for the mouse: it would reach the engine.
-    View.SetHitTest(View.GetActive());
+    if (FSpareViews.size() < MaxSpareViews)
+      FSpareViews.push_back(std::move(It->second));
+    It = FViews.erase(It);
   }
+  for (int Index = First; Index <= Last; ++Index)
+    if (!FViews.contains(Index))
+      ShowView(Index, Failures);
+  for (const auto& [Page, Message] : Failures)
+    if (FOnPageError)
+      FOnPageError(this, Page, Message);
+}
+
+bool TPageNavigator::RetireView(TPageView& View, TPageFailures& Failures) {
+  try {
+    // Leaving the focus hands what a form field holds to the document.
+    if (View.GetIsFocused())
+      if (Fmx::TCommonCustomForm* Form = View.GetForm())
+        Form->SetFocused(nullptr);
+    View.SetLoaded(false);
+  } catch (const Fmx::Exception& Error) {
+    Failures.emplace_back(View.GetPageNumber(), Error.Message());
+  }
+  // A page the engine is working on stays; the next change tries again.
+  if (View.GetActive())
+    return false;
+  if (View.GetPaintCount() > 0)
+    FPaintedPages.push_back(View.GetPageNumber());
+  View.ResetPaintCount();
+  View.SetVisible(false);
+  return true;
+}
+
+void TPageNavigator::ShowView(int Index, TPageFailures& Failures) {
+  std::unique_ptr<TPageView> View = TakeSpareView();
+  TPageView& Shown = *View;
+  const Fmx::TRectF& Rect = FLayout.Pages[static_cast<size_t>(Index)];
+  Shown.SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
+  FViews.emplace(Index, std::move(View));
+  try {
+    Shown.SetPageNumber(Index + 1);
+    Shown.SetLoaded(true);
+  } catch (const Fmx::Exception& Error) {
+    // A damaged page stays a white sheet; the others still show.
+    Failures.emplace_back(Index + 1, Error.Message());
+  }
+  // An unloaded page is no target for the mouse: it would reach the engine.
+  Shown.SetHitTest(Shown.GetActive());
+  Shown.SetVisible(true);
+}
+
+std::unique_ptr<TPageView> TPageNavigator::TakeSpareView() {
+  if (!FSpareViews.empty()) {
+    std::unique_ptr<TPageView> View = std::move(FSpareViews.back());
+    FSpareViews.pop_back();
+    // The display may have turned while it waited.
+    View->SetRotation(FRotation);
+    return View;
+  }
+  auto View = std::make_unique<TPageView>(nullptr);
+  View->SetVisible(false);
+  View->SetPdf(FPdf);
+  View->SetRotation(FRotation);
+  View->SetParent(&FBox);
+  if (FOnViewCreated)
+    FOnViewCreated(this, *View);
+  return View;
 }
 
 void TPageNavigator::ViewportChanged(bool FollowScroll) {
   if (FPdf) {
-    UpdateLoadedViews();
+    UpdateViews();
     if (FollowScroll) {
       const Fmx::TRectF Viewport = GetViewportRect();
       // The page at a third of the viewport's height is the one being read.
@@ -162,7 +227,7 @@ bool TPageNavigator::ShowPageTop(int Page) {
     return false;
   const Fmx::TRectF& Rect = FLayout.Pages[static_cast<size_t>(Page - 1)];
   FBox.SetViewportPosition({FBox.GetViewportPosition().X, Rect.Top - PageGap});
-  UpdateLoadedViews();
+  UpdateViews();
   return true;
 }
 
@@ -181,7 +246,7 @@ void TPageNavigator::GoToPagePoint(int Page, double PageX, double PageY) {
   FCurrentPage = Page;
   TPageView* View = GetPageView(Page - 1);
   int32_t X = 0, Y = 0;
-  if (View->GetActive() && std::isfinite(PageX) && std::isfinite(PageY) &&
+  if (View && View->GetActive() && std::isfinite(PageX) && std::isfinite(PageY) &&
       View->PageToDevice(PageX, PageY, X, Y)) {
     const Fmx::TPointF At = View->GetPosition();
     const Fmx::TRectF Viewport = GetViewportRect();
@@ -192,7 +257,7 @@ void TPageNavigator::GoToPagePoint(int Page, double PageX, double PageY) {
     if (ContentX < Viewport.Left || ContentX >= Viewport.Right)
       Left = ContentX - Viewport.Width() / 2;
     SetViewport(Left, ContentY - Viewport.Height() / 4);
-    UpdateLoadedViews();
+    UpdateViews();
   }
   Changed();
 }
@@ -200,29 +265,32 @@ void TPageNavigator::GoToPagePoint(int Page, double PageX, double PageY) {
 void TPageNavigator::GoToEnd() {
   SetViewport(FBox.GetViewportPosition().X, FLayout.ContentHeight);
   if (FPdf) {
-    UpdateLoadedViews();
+    UpdateViews();
     FCurrentPage = GetPageCount();
   }
   Changed();
 }
 
 void TPageNavigator::ResetPaintCounts() {
-  for (const auto& View : FViews)
+  FPaintedPages.clear();
+  for (const auto& [Index, View] : FViews)
     View->ResetPaintCount();
 }
 
 std::vector<int> TPageNavigator::GetPaintedPages() const {
-  std::vector<int> Pages;
-  for (int Index = 0; Index < GetPageCount(); ++Index)
-    if (FViews[static_cast<size_t>(Index)]->GetPaintCount() > 0)
+  std::vector<int> Pages = FPaintedPages;
+  for (const auto& [Index, View] : FViews)
+    if (View->GetPaintCount() > 0)
       Pages.push_back(Index + 1);
+  std::sort(Pages.begin(), Pages.end());
+  Pages.erase(std::unique(Pages.begin(), Pages.end()), Pages.end());
   return Pages;
 }
 
 std::vector<int> TPageNavigator::GetLoadedPages() const {
   std::vector<int> Pages;
-  for (int Index = 0; Index < GetPageCount(); ++Index)
-    if (FViews[static_cast<size_t>(Index)]->GetActive())
+  for (const auto& [Index, View] : FViews)
+    if (View->GetActive())
       Pages.push_back(Index + 1);
   return Pages;
 }

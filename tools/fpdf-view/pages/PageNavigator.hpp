@@ -1,8 +1,9 @@
-// The pages of one document in a continuous column inside a scroll box: a
-// page view for each page, laid out for the zoom and the rotation, only those
-// near the viewport keeping their page loaded; which page is being read, and
-// going to pages and page points. It knows the unit and the framework only,
-// so that it can become a multi-page view control of the library.
+// The pages of one document in a continuous column inside a scroll box: the
+// layout of every page for the zoom and the rotation, and page views, with
+// their pages loaded, only for the pages near the viewport; which page is
+// being read, and going to pages and page points. It knows the unit and the
+// framework only, so that it can become a multi-page view control of the
+// library.
 #pragma once
 
 #include "pages/PageLayout.hpp"
@@ -14,8 +15,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace FpdfView {
@@ -42,10 +45,12 @@ public:
   Velmont::FireMonkey::PDFium::TFPdf* GetPdf() const { return FPdf; }
 
   // Pages are 1-based, views and layout rectangles 0-based.
-  int GetPageCount() const { return static_cast<int>(FViews.size()); }
+  int GetPageCount() const { return static_cast<int>(FPageSizes.size()); }
   // The page being read: the one at a third of the viewport's height, or the
   // one last gone to; 0 without pages.
   int GetCurrentPage() const { return FCurrentPage; }
+  // The view showing page Index; nullptr for a page far from the viewport,
+  // which has none. A view shows another page once its own moves away.
   TPageView* GetPageView(int Index) const;
   const TPageLayout& GetLayout() const { return FLayout; }
   // Behind the pages and as large as the content: the grey around them.
@@ -91,19 +96,33 @@ public:
   // After the viewport, the current page, the zoom or the pages changed.
   void SetOnChange(Fmx::TNotifyEvent Handler) { FOnChange = std::move(Handler); }
   void SetOnPageError(TPageErrorEvent Handler) { FOnPageError = std::move(Handler); }
-  // For each new view, before it shows: where its input and painting are
-  // connected.
+  // For each new view, once, before it shows its first page: where its
+  // input and painting are connected. The view then serves other pages too.
   void SetOnViewCreated(TPageViewEvent Handler) { FOnViewCreated = std::move(Handler); }
 
 private:
   bool IsTurned() const;
-  void BuildViews();
   void ApplyLayout();
   void ApplyZoom(float Zoom, TZoomMode Mode, std::optional<Fmx::TPointF> Anchor);
-  // Loads the views near the viewport and, when FollowScroll, takes the
+  // Shows the views near the viewport and, when FollowScroll, takes the
   // current page from it; then tells.
   void ViewportChanged(bool FollowScroll);
-  void UpdateLoadedViews();
+  // Gives each page near the viewport a view with its page loaded, taking
+  // the views of the pages that moved away.
+  void UpdateViews();
+  // The first and last page index within a screen of the viewport; Last <
+  // First when there is none.
+  std::pair<int, int> NearPages() const;
+  // Pages (1-based) that could not be loaded or closed, and why: told once
+  // the views are in place, as a handler may change the layout and so
+  // come back here.
+  using TPageFailures = std::vector<std::pair<int, Fmx::UnicodeString>>;
+  // Unloads the view and keeps it for another page; false when its page
+  // cannot close now (the engine is working on it).
+  bool RetireView(TPageView& View, TPageFailures& Failures);
+  // Shows page Index in a spare view, or a new one, and loads it.
+  void ShowView(int Index, TPageFailures& Failures);
+  std::unique_ptr<TPageView> TakeSpareView();
   void SetViewport(float X, float Y);
   // Moves the viewport to page Page's top; false for no such page.
   bool ShowPageTop(int Page);
@@ -112,7 +131,13 @@ private:
   Fmx::TScrollBox& FBox;
   std::unique_ptr<Fmx::TControl> FBackground;
   Velmont::FireMonkey::PDFium::TFPdf* FPdf = nullptr;
-  std::vector<std::unique_ptr<TPageView>> FViews;
+  // The views of the pages near the viewport by page index, and hidden
+  // views waiting for a page.
+  std::map<int, std::unique_ptr<TPageView>> FViews;
+  std::vector<std::unique_ptr<TPageView>> FSpareViews;
+  // 1-based pages painted since the last reset by views that show another
+  // page now.
+  std::vector<int> FPaintedPages;
   std::vector<TPageSize> FPageSizes;
   TPageLayout FLayout;
   float FZoom = 1;

@@ -3,26 +3,98 @@
 #include "search/DocumentSearch.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace FpdfView {
 
 using namespace Velmont::FireMonkey::PDFium;
 
+TDocumentSearch::TDocumentSearch() : FTimer(std::make_unique<Fmx::TTimer>(nullptr)) {
+  FTimer->SetEnabled(false);
+  // The next slice as soon as the loop has served what is pending.
+  FTimer->SetInterval(1);
+  FTimer->SetOnTimer([this](Fmx::TObject*) { SearchSlice(); });
+}
+
+TDocumentSearch::~TDocumentSearch() = default;
+
 void TDocumentSearch::Reset(TFPdf* Pdf, const Fmx::UnicodeString& Text) {
+  Stop();
   FPdf = Pdf;
   FText = Text;
   FPages.clear();
   FHasCurrent = false;
   FCurrentIndex = -1;
+  FSwept = 0;
+  FError.clear();
+}
+
+void TDocumentSearch::Stop() {
+  FRunning = false;
+  FTimer->SetEnabled(false);
+}
+
+int TDocumentSearch::GetPageCount() { return FPdf ? std::max(FPdf->GetPageCount(), 0) : 0; }
+
+bool TDocumentSearch::IsComplete() {
+  return IsActive() && static_cast<int>(FPages.size()) >= GetPageCount();
+}
+
+void TDocumentSearch::Start(int From) {
+  Stop();
+  FSwept = 0;
+  FError.clear();
+  if (!IsActive())
+    return;
+  const int Pages = GetPageCount();
+  FFrom = Pages > 0 ? std::clamp(From, 0, Pages - 1) : 0;
+  FRunning = true;
+  SearchSlice();
+}
+
+void TDocumentSearch::SearchSlice() {
+  if (!FRunning)
+    return;
+  const int Pages = GetPageCount();
+  const auto Began = std::chrono::steady_clock::now();
+  const auto Budget = std::chrono::milliseconds(std::max(FSliceTime, 0));
+  while (FSwept < Pages) {
+    const int Page = (FFrom + FSwept) % Pages;
+    ++FSwept;
+    try {
+      const std::vector<TMatch>& Matches = MatchesOn(Page);
+      // The first match reached is the one to show.
+      if (!FHasCurrent && !Matches.empty()) {
+        FCurrent = Matches.front();
+        FCurrentIndex = 0;
+        FHasCurrent = true;
+      }
+    } catch (const Fmx::Exception& Error) {
+      // A damaged page has no matches; the others are still searched.
+      if (FError.empty())
+        FError = u"page " + Fmx::IntToStr(Page + 1) + u": " + Error.Message();
+    }
+    if (std::chrono::steady_clock::now() - Began >= Budget)
+      break;
+  }
+  if (FSwept >= Pages)
+    Stop();
+  else
+    FTimer->SetEnabled(true);
+  if (FOnProgress)
+    FOnProgress(this);
 }
 
 const std::vector<TMatch>& TDocumentSearch::MatchesOn(int Page) {
   auto Found = FPages.find(Page);
   if (Found != FPages.end())
     return Found->second;
+  // Only pages of the document are kept: their number says when all are done.
+  static const std::vector<TMatch> NoMatches;
+  if (!IsActive() || Page < 0 || Page >= GetPageCount())
+    return NoMatches;
+  // Kept before the engine is asked: a page that fails is not asked again.
   std::vector<TMatch>& Matches = FPages[Page];
-  if (!IsActive() || Page < 0 || Page >= FPdf->GetPageCount())
-    return Matches;
   FPdf->SetPageNumber(Page + 1);
   const int Count = static_cast<int>(FText.size());
   for (int Start = FPdf->FindFirst(FText, {}, 0, true); Start >= 0; Start = FPdf->FindNext()) {
@@ -32,6 +104,13 @@ const std::vector<TMatch>& TDocumentSearch::MatchesOn(int Page) {
     Matches.push_back({Page, Start, Count});
   }
   return Matches;
+}
+
+int TDocumentSearch::CountFound() const {
+  int Total = 0;
+  for (const auto& [Page, Matches] : FPages)
+    Total += static_cast<int>(Matches.size());
+  return Total;
 }
 
 int TDocumentSearch::CountAll() {
@@ -53,7 +132,7 @@ int TDocumentSearch::GetCurrentOrdinal() {
   return Before + FCurrentIndex + 1;
 }
 
-bool TDocumentSearch::FindFrom(int Page, int Index, bool Forward) {
+bool TDocumentSearch::FindFrom(int Page, int Index, bool Forward, bool SearchedOnly) {
   if (!IsActive())
     return false;
   const int Pages = FPdf->GetPageCount();
@@ -62,6 +141,8 @@ bool TDocumentSearch::FindFrom(int Page, int Index, bool Forward) {
   // Each page once, then the start page again for the matches before Index.
   for (int Turn = 0; Turn <= Pages; ++Turn) {
     const int At = ((Page + (Forward ? Turn : -Turn)) % Pages + Pages) % Pages;
+    if (SearchedOnly && !FPages.contains(At))
+      return false;
     const std::vector<TMatch>& Matches = MatchesOn(At);
     if (Matches.empty())
       continue;
@@ -83,13 +164,15 @@ bool TDocumentSearch::FindFrom(int Page, int Index, bool Forward) {
 }
 
 bool TDocumentSearch::First(int From, bool Forward) {
-  return FindFrom(From, Forward ? 0 : static_cast<int>(MatchesOn(From).size()) - 1, Forward);
+  return FindFrom(From, Forward ? 0 : static_cast<int>(MatchesOn(From).size()) - 1, Forward, false);
 }
 
 bool TDocumentSearch::Step(bool Forward) {
+  // While a search runs, only the pages it has done are known; searching
+  // the others here would hold up the window.
   if (!FHasCurrent)
-    return First(0, Forward);
-  return FindFrom(FCurrent.Page, FCurrentIndex + (Forward ? 1 : -1), Forward);
+    return !FRunning && First(0, Forward);
+  return FindFrom(FCurrent.Page, FCurrentIndex + (Forward ? 1 : -1), Forward, FRunning);
 }
 
 bool TDocumentSearch::GetCurrentOrigin(double& PageX, double& PageY) {
