@@ -456,7 +456,9 @@ void AddFillCommand(CLI::App& App, Console& Console) {
       ->add_option("--max-value-length", Options->MaxValueLength,
                    "The longest value taken, in bytes of UTF-8; a --values file may be " +
                        std::to_string(ValuesFileSizePerValue) + " times as large")
-      ->check(CLI::Range(size_t{1}, SIZE_MAX / ValuesFileSizePerValue))
+      ->type_name("BYTES")
+      // A gigabyte is far beyond what the engine can lay out in a field.
+      ->check(CLI::Range(size_t{1}, size_t{1} << 30))
       ->capture_default_str();
   AddRewriteFlag(*Command, Options->NoIncremental);
   Command->callback([Options, &Console] { RunFill(*Options, Console); });
