@@ -1,5 +1,6 @@
-# Install rules: the library, its headers, the engine beside the library, a
-# CMake package (find_package(VelmontPDFium)) and a pkg-config file.
+# Install rules: the library, its headers (in include/velmont-pdfium/), the
+# engine beside the library, a CMake package (find_package(VelmontPDFium)) and
+# a pkg-config file.
 
 include(CMakePackageConfigHelpers)
 
@@ -11,7 +12,7 @@ install(TARGETS ${_velmont_libraries} EXPORT VelmontPDFiumTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/ DESTINATION ${VELMONT_INSTALL_INCLUDEDIR})
 
 # The engine goes beside the library under its soname, so that the library's
 # $ORIGIN run path finds it wherever the tree is installed.

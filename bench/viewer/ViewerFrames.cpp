@@ -142,13 +142,15 @@ int main(int argc, char** argv) {
                    Fmx::ToUtf8(Form.GetMessageBar().GetText()).c_str());
       Status = 1;
     } else {
-      Form.GetNavigator().SetZoom(Zoom);
+      // The document view's percent: 75 % is a unit a point.
+      Form.GetPages().SetZoom(Zoom * 75);
       Fmx::Application().ProcessMessages();
       std::vector<double> FrameTimes, PaintTimes;
       const uint64_t FirstFrame = Host.GetFrameCount();
       for (int Frame = 0; Frame < Frames; ++Frame) {
         const auto Start = std::chrono::steady_clock::now();
-        Form.GetNavigator().ScrollBy(0, ScrollStep);
+        const Fmx::TPointF At = Form.GetPages().GetViewportPosition();
+        Form.GetPages().SetViewportPosition({At.X, At.Y + ScrollStep});
         Fmx::Application().ProcessMessages();
         FrameTimes.push_back(Microseconds(std::chrono::steady_clock::now() - Start));
         PaintTimes.push_back(static_cast<double>(Host.GetLastFrameMicroseconds()));
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
       std::printf("window %d x %d at scale %.2f, zoom %.0f %%, %.0f units a frame, %llu frames "
                   "presented\n",
                   WindowWidth, WindowHeight, static_cast<double>(Host.GetScale()),
-                  static_cast<double>(Zoom * 100), static_cast<double>(ScrollStep),
+                  Form.GetPages().GetZoom(), static_cast<double>(ScrollStep),
                   static_cast<unsigned long long>(Host.GetFrameCount() - FirstFrame));
       Report("frame (scroll, paint, present)", FrameTimes);
       Report("paint and present", PaintTimes);

@@ -97,15 +97,22 @@ int MeasureOpening(const std::string& File) {
   while (Host.GetFrameCount() == 0)
     Fmx::Application().ProcessMessages();
   const uint64_t Before = Host.GetFrameCount();
+  // Page 1 drawn, told by the paint hook after the viewer's own.
+  bool PageOnePainted = false;
+  const auto Highlights = Form.GetPages().GetOnPaintPage();
+  Form.GetPages().SetOnPaintPage([&](Fmx::TObject* Sender,
+                                     Velmont::FireMonkey::PDFium::TFPdfView* View, int32_t Page,
+                                     Fmx::TCanvas* Canvas) {
+    if (Highlights)
+      Highlights(Sender, View, Page, Canvas);
+    PageOnePainted = PageOnePainted || Page == 1;
+  });
   const auto Start = std::chrono::steady_clock::now();
   if (!Form.OpenFile(Fmx::FromUtf8(File))) {
     std::fprintf(stderr, "viewer_open: %s\n", Fmx::ToUtf8(Form.GetMessageBar().GetText()).c_str());
     return 1;
   }
-  auto ShowsPageOne = [&] {
-    const std::vector<int> Painted = Form.GetNavigator().GetPaintedPages();
-    return Host.GetFrameCount() > Before && !Painted.empty() && Painted.front() == 1;
-  };
+  auto ShowsPageOne = [&] { return Host.GetFrameCount() > Before && PageOnePainted; };
   while (!ShowsPageOne())
     Fmx::Application().ProcessMessages();
   const double Elapsed = MillisecondsSince(Start);

@@ -32,7 +32,9 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 class TWindowHost : public TObject {
 public:
   // Opens a window of the form's client size with its caption, shown at
-  // once. Raises EWindowError when there is no display.
+  // once. Raises EWindowError when there is no display: SDL cannot start,
+  // or it could only start a video driver that shows nothing ("offscreen",
+  // "dummy"), and then the message starts with "no display: ".
   explicit TWindowHost(TCommonCustomForm& Form);
   ~TWindowHost() override;
   TWindowHost(const TWindowHost&) = delete;
@@ -61,8 +63,10 @@ public:
   // Files dropped on the window.
   const TDropFilesEvent& GetOnDropFiles() const { return FOnDropFiles; }
   void SetOnDropFiles(TDropFilesEvent Handler) { FOnDropFiles = std::move(Handler); }
-  // Asked when the user closes the window; without a handler, or when it
-  // allows it, the application terminates.
+  // Asked when the user closes the window, and when the application is
+  // asked to end (SIGINT and SIGTERM among others, which SDL turns into that
+  // request); without a handler, or when it allows it, the application
+  // terminates and Run returns.
   const TCloseQueryEvent& GetOnCloseQuery() const { return FOnCloseQuery; }
   void SetOnCloseQuery(TCloseQueryEvent Handler) { FOnCloseQuery = std::move(Handler); }
 

@@ -8,6 +8,8 @@
 #include "page/EngineBitmaps.hpp"
 #include "page/PageProperties.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -33,6 +35,23 @@ bool FitsEngineRange(int64_t Start, int64_t Size) {
   constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
   constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
   return Start >= Lowest && Start <= Highest && Start + Size >= Lowest && Start + Size <= Highest;
+}
+
+// One side of a page in points, in pixels at Dpi: at least one, and kept
+// within what a bitmap side can be so that the cast below is defined.
+double SideInPixels(double Points, double Dpi) {
+  const double Pixels = std::max(1.0, std::round(Points * Dpi / 72));
+  return std::min(Pixels, double{std::numeric_limits<int32_t>::max()});
+}
+
+// The size of the page at Dpi, refused before anything is allocated when no
+// bitmap may hold it.
+void CheckPageImageSize(int64_t Width, int64_t Height) {
+  try {
+    Fmx::CheckBitmapSize(Width, Height);
+  } catch (const Fmx::EBitmapSizeTooBig& Error) {
+    Detail::RaiseError(u"Cannot render the page at this resolution: " + Error.Message());
+  }
 }
 
 // The form fields over a rendered page. A printing render gets no field
@@ -146,6 +165,17 @@ std::unique_ptr<Fmx::TBitmap> TFPdf::RenderPage(int32_t X, int32_t Y, int32_t Wi
   CheckPageActive();
   return std::unique_ptr<Fmx::TBitmap>(PDFium::RenderPage(FFormHandle, nullptr, FPage, X, Y, Width,
                                                           Height, Rotation, Options, Color));
+}
+
+std::unique_ptr<Fmx::TBitmap> TFPdf::RenderPage(double Dpi, TRenderOptions Options,
+                                                Fmx::TAlphaColor Color) {
+  CheckPageActive();
+  if (!std::isfinite(Dpi) || Dpi <= 0)
+    Detail::RaiseError(u"Incorrect resolution");
+  const auto Width = static_cast<int32_t>(SideInPixels(FPDF_GetPageWidth(FPage), Dpi));
+  const auto Height = static_cast<int32_t>(SideInPixels(FPDF_GetPageHeight(FPage), Dpi));
+  CheckPageImageSize(Width, Height);
+  return RenderPage(0, 0, Width, Height, ro0, Options, Color);
 }
 
 void TFPdf::RenderPage(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,

@@ -1,6 +1,11 @@
 #include <Velmont/FireMonkey/PDFium/Engine.hpp>
 
+#include <utility>
+
 namespace Velmont::FireMonkey::PDFium {
+
+EPdfFormFieldError::EPdfFormFieldError(Fmx::UnicodeString FieldName, Fmx::UnicodeString Message)
+    : EPdfError(std::move(Message)), FFieldName(std::move(FieldName)) {}
 
 void Check(bool Condition, const Fmx::UnicodeString& Message) {
   if (!Condition)

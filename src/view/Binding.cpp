@@ -227,6 +227,20 @@ bool TFPdfView::RepaintIfShowing(FPDF_PAGE Page) {
   return true;
 }
 
+// The page stays open: its text page, links and the application's view of it
+// stay valid; only the form layer's widgets of it are made anew.
+void TFPdfView::RefreshFormPage(int32_t PageNumber) {
+  const FPDF_FORMHANDLE Form = GetFormHandle();
+  if (!FPage || !Form || PageNumber != FPageNumber)
+    return;
+  {
+    const TFPdf::TFormCall Call(FPdf);
+    FORM_OnBeforeClosePage(FPage, Form);
+    FORM_OnAfterLoadPage(FPage, Form);
+  }
+  Repaint();
+}
+
 void TFPdfView::UnloadPage() {
   if (FPage && FPdf)
     FPdf->CheckNoFormCall(PageInUse);

@@ -63,9 +63,21 @@ template <typename Call> void TFPdfView::ForwardToForms(Call&& EngineCall) {
   FPdf->RethrowCallbackError();
 }
 
+void TFPdfView::MoveFormPointer(Fmx::TShiftState Shift, double PageX, double PageY) {
+  FFormPointerPage = FPage;
+  FFormPointer = {PageX, PageY};
+  ForwardToForms(
+      [&] { FORM_OnMouseMove(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY); });
+}
+
 void TFPdfView::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
   double PageX = 0, PageY = 0;
   if (Button == Fmx::mbLeft && GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
+    // A press with no move to its point before it (a touch, a page scrolled
+    // under a still mouse) would act on the widget the last move found: the
+    // engine hears the move first.
+    if (FFormPointerPage != FPage || FFormPointer != TPdfPoint{PageX, PageY})
+      MoveFormPointer(Shift - Fmx::TShiftState{Fmx::ssLeft, Fmx::ssDouble}, PageX, PageY);
     ForwardToForms([&] {
       if (Shift.Contains(Fmx::ssDouble))
         FORM_OnLButtonDoubleClick(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY);
@@ -78,10 +90,8 @@ void TFPdfView::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, floa
 
 void TFPdfView::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
   double PageX = 0, PageY = 0;
-  if (GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY)) {
-    ForwardToForms(
-        [&] { FORM_OnMouseMove(GetFormHandle(), FPage, EncodeShiftState(Shift), PageX, PageY); });
-  }
+  if (GetFormHandle() && FormPoint(*this, X, Y, PageX, PageY))
+    MoveFormPointer(Shift, PageX, PageY);
   Fmx::TControl::MouseMove(Shift, X, Y);
 }
 

@@ -1,6 +1,7 @@
 #include <Velmont.FireMonkey.PDFium.hpp>
 
 #include "api/EngineObjects.hpp"
+#include "support/AnnotationPages.hpp"
 #include "support/Drawings.hpp"
 #include "support/EngineErrorOverride.hpp"
 #include "support/FormPages.hpp"
@@ -428,6 +429,7 @@ TEST_F(RenderingComponent, EveryMemberNeedsAnOpenPage) {
       [&] { Pdf.RenderPage(0, 0, 10, 10, ro0, Default, White); },
       [&] { Pdf.RenderPage(&Bitmap, 0, 0, 10, 10, ro0, Default, White); },
       [&] { Pdf.RenderPage(nullptr, 0, 0, 10, 10, ro0, Default, White); },
+      [&] { Pdf.RenderPage(96.0); },
       [&] { Pdf.RenderTile(0, 0, 10, 10, 20, 20, ro0, Default, White); },
       [&] { Pdf.RenderTile(&Bitmap, 0, 0, 10, 10, 20, 20, ro0, Default, White); },
       [&] { Pdf.DeviceToPage(0, 0, 0, 0, 10, 10, ro0, PageX, PageY); },
@@ -531,6 +533,64 @@ TEST_F(RenderingComponent, AThumbnailComesBackViewableOrNotAtAll) {
   Pixels P(*Thumbnail);
   EXPECT_EQ(P.At(0, 0), 0xFF2080C0u);
   EXPECT_EQ(P.At(5, 2), 0xFF2080C0u);
+}
+
+TEST_F(RenderingComponent, AResolutionGivesTheWholePageUprightAtItsSizeInPixels) {
+  // 200 by 100 points, then 300 by 400 turned a quarter by the page itself.
+  Open(TestSupport::MakeDrawing(
+      {DrawnPage{200, 100, {{0, 0, 40, 20, PureRed}}}, DrawnPage{300, 400, {}, 90}}));
+  struct Case {
+    int32_t Page;
+    double Dpi;
+    int Width, Height;
+  };
+  for (const Case& C : {Case{1, 72, 200, 100}, Case{1, 96, 267, 133}, Case{1, 150, 417, 208},
+                        Case{1, 0.5, 1, 1}, Case{2, 72, 400, 300}, Case{2, 36.18, 201, 151}}) {
+    Pdf.SetPageNumber(C.Page);
+    auto Bitmap = Pdf.RenderPage(C.Dpi);
+    ASSERT_NE(Bitmap, nullptr);
+    EXPECT_EQ(Bitmap->GetWidth(), C.Width) << "page " << C.Page << " at " << C.Dpi;
+    EXPECT_EQ(Bitmap->GetHeight(), C.Height) << "page " << C.Page << " at " << C.Dpi;
+  }
+  // Whole numbers choose this overload too, and at 72 dpi it is the plain render.
+  Pdf.SetPageNumber(1);
+  auto AtWholeDpi = Pdf.RenderPage(144);
+  EXPECT_EQ(AtWholeDpi->GetWidth(), 400);
+  auto Plain = Pdf.RenderPage(72, {reAnnotations, reReverseByteOrder}, Red);
+  EXPECT_EQ(Plain->GetPixelFormat(), Fmx::TPixelFormat::BGRA);
+  EXPECT_EQ(TestSupport::PixelsOf(*Plain),
+            TestSupport::PixelsOf(*Pdf.RenderPage(0, 0, 200, 100, ro0, Reversed, Red)));
+  EXPECT_EQ(AreaOf(*Pdf.RenderPage(72), Red), (Area{0, 80, 40, 100}));
+}
+
+TEST_F(RenderingComponent, AResolutionRendersAnnotationsOnWhiteByDefault) {
+  Open(TestSupport::MakeAnnotationDocument());
+  auto Defaults = Pdf.RenderPage(72);
+  EXPECT_EQ(TestSupport::PixelsOf(*Defaults),
+            TestSupport::PixelsOf(*Pdf.RenderPage(0, 0, 612, 792, ro0, {reAnnotations}, White)));
+  // The page has annotations to show: without them it renders otherwise.
+  EXPECT_NE(TestSupport::PixelsOf(*Defaults),
+            TestSupport::PixelsOf(*Pdf.RenderPage(72, Default, White)));
+}
+
+TEST_F(RenderingComponent, AResolutionIsCheckedBeforeAnyPixelIsAllocated) {
+  Open(CornerBox());
+  constexpr double Infinity = std::numeric_limits<double>::infinity();
+  for (double Dpi :
+       {0.0, -0.0, -72.0, std::numeric_limits<double>::quiet_NaN(), Infinity, -Infinity})
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.RenderPage(Dpi); }), u"Incorrect resolution") << Dpi;
+
+  // Sizes no bitmap holds are refused even with the pixel limit lifted.
+  TestSupport::PixelLimit NoLimit(0);
+  for (double Dpi : {1e6, 1e300, std::numeric_limits<double>::max()})
+    EXPECT_EQ(PdfErrorOf([&] { Pdf.RenderPage(Dpi); }),
+              u"Cannot render the page at this resolution: Bitmap size too big")
+        << Dpi;
+  Fmx::SetMaxBitmapPixels(20000);
+  EXPECT_NE(Pdf.RenderPage(72), nullptr);
+  EXPECT_EQ(PdfErrorOf([&] { Pdf.RenderPage(73); }),
+            u"Cannot render the page at this resolution: Bitmap of 203 x 101 pixels is over the "
+            u"limit of 20000 pixels (Fmx::SetMaxBitmapPixels sets it)");
 }
 
 TEST_F(RenderingComponent, TransparentTellsWhetherThePageNeedsAlpha) {

@@ -142,8 +142,9 @@ TEST_F(Input, WithoutAFormFillEnvironmentEveryEventGoesToTheView) {
 TEST_F(Input, TypingIntoATextFieldEditsItsValueUntilSaved) {
   Open(TestSupport::MakeFormDocument());
   Click(NameEnd);
-  // The engine gives the field the focus on the release.
-  EXPECT_EQ(TakeEvents(), (Strings{"down", "enter abc", "up"}));
+  // The engine gives the field the focus on the press, before the view's
+  // own handler runs.
+  EXPECT_EQ(TakeEvents(), (Strings{"enter abc", "down", "up"}));
   // A field entered by a click gets the caret at its start.
   Press(Fmx::vkEnd);
   Type(u"de");
@@ -201,6 +202,17 @@ TEST_F(Input, AClickTogglesACheckBox) {
   EXPECT_FALSE(View->GetFormFieldInfo(1).Checked);
 }
 
+// The engine finds the widget under a press from the moves it heard: a
+// press with no move before it, as a touch or a test sends, must still
+// reach the field under it and not the one edited before.
+TEST_F(Input, APressWithNoMoveBeforeItReachesTheFieldUnderIt) {
+  Open(TestSupport::MakeFormDocument());
+  Click(NameEnd);
+  Click(AgreeBox);
+  EXPECT_TRUE(View->GetFormFieldInfo(1).Checked);
+  EXPECT_EQ(View->GetFormField(0), u"abc");
+}
+
 TEST_F(Input, RightAndMiddleButtonsNeverReachTheEngine) {
   Open(TestSupport::MakeFormDocument());
   for (Fmx::TMouseButton Button : {Fmx::mbRight, Fmx::mbMiddle}) {
@@ -224,7 +236,7 @@ TEST_F(Input, TheViewsKeyEventsAreHeldBackWhileAFieldIsEdited) {
   Press(Fmx::vkEnd);
   Press(Fmx::vkLeft);
   Type(u"a");
-  EXPECT_EQ(TakeEvents(), (Strings{"down", "enter abc", "up"}));
+  EXPECT_EQ(TakeEvents(), (Strings{"enter abc", "down", "up"}));
   Click(NoField);
   Type(u"a");
   EXPECT_EQ(TakeEvents(), (Strings{"exit", "down", "up", "key down 65", "key up 65"}));
@@ -274,10 +286,10 @@ TEST_F(Input, AHandlerThrowingInsideTheEngineSurfacesFromTheInputThatCausedIt) {
   Open(TestSupport::MakeFormDocument());
   Pdf->SetOnFormFieldEnter(
       [](Fmx::TObject*, const Fmx::UnicodeString&) { throw std::runtime_error("enter"); });
-  Form.MouseDown(Fmx::mbLeft, {}, NameEnd.X, NameEnd.Y);
-  EXPECT_THROW(Form.MouseUp(Fmx::mbLeft, {}, NameEnd.X, NameEnd.Y), std::runtime_error);
-  // The view's own handler of that release did not run; later input is clean.
-  EXPECT_EQ(TakeEvents(), (Strings{"down"}));
+  EXPECT_THROW(Form.MouseDown(Fmx::mbLeft, {}, NameEnd.X, NameEnd.Y), std::runtime_error);
+  // The view's own handler of that press did not run; later input is clean.
+  Form.MouseUp(Fmx::mbLeft, {}, NameEnd.X, NameEnd.Y);
+  EXPECT_EQ(TakeEvents(), (Strings{"up"}));
   Press(Fmx::vkEnd);
   Type(u"d");
   Form.MouseMove({}, NameEnd.X, NameEnd.Y);

@@ -51,7 +51,10 @@ private:
   void Dispatch(const SDL_Event& Event);
   THostedWindow* FindHost(uint32_t WindowID) const;
   bool IsHost(const THostedWindow* Host) const;
-  // The system asks the application to end: every host's form may refuse.
+  // The system asks the application to end (SDL_QUIT; SDL also turns SIGINT
+  // and SIGTERM into it, unless the program had handlers of its own for them
+  // when SDL started): each host is asked as closing its window asks it, and
+  // any may refuse.
   void Quit();
 
   std::vector<THostedWindow*> FHosts;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,15 @@ template <typename I> void UnregisterOurs(std::shared_ptr<I>& Service) {
   Service.reset();
 }
 
+// SDL's fallbacks when no window system answers: they run, but show
+// nothing, and their event loop polls.
+bool ShowsNothing(const char* Driver) {
+  for (const char* Blind : {"offscreen", "dummy", "evdev"})
+    if (std::strcmp(Driver, Blind) == 0)
+      return true;
+  return false;
+}
+
 void TearDown() {
   UnregisterOurs(OurClipboard);
   UnregisterOurs(OurScreen);
@@ -77,6 +87,15 @@ TWindowSession::TWindowSession() {
     SDL_Quit();
     SDL_SetError("%s", Why.c_str());
     RaiseWindowError("Cannot open a window");
+  }
+  // A window nobody can see would leave the program running for no one.
+  const char* Driver = SDL_GetCurrentVideoDriver();
+  if (!Driver || ShowsNothing(Driver)) {
+    const std::string Name = Driver ? Driver : "none";
+    SDL_Quit();
+    throw EWindowError(FromUtf8("no display: SDL could only start its \"" + Name +
+                                "\" video driver, which shows nothing (is DISPLAY or "
+                                "WAYLAND_DISPLAY set?)"));
   }
   try {
     Application().AddMessageSource(&EventPump());

@@ -9,7 +9,8 @@ namespace Fmx::Detail {
 
 class TWindowSession {
 public:
-  // Raises EWindowError when SDL's video cannot start (no display).
+  // Raises EWindowError when SDL's video cannot start, or when it can only
+  // offer a driver that shows nothing ("no display: ...").
   TWindowSession();
   ~TWindowSession();
   TWindowSession(const TWindowSession&) = delete;

@@ -1,5 +1,7 @@
 // Opens a document and prints its page count: consumer FILE
 #include <Velmont.FireMonkey.PDFium.hpp>
+// The framework's headers are found the same way.
+#include <Fmx/Graphics.hpp>
 
 #include <iostream>
 

@@ -6,6 +6,8 @@
 
 #include "support/TextPages.hpp"
 
+#include <Fmx/Timers.hpp>
+
 using namespace FpdfView;
 
 class ViewerDocumentSearch : public TestSupport::TPartFixture {

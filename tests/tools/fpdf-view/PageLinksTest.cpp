@@ -12,8 +12,9 @@ using namespace FpdfView;
 class ViewerPageLinks : public TestSupport::TPartFixture {
 protected:
   // The centre of a page rectangle on View.
-  static void Centre(TPageView& View, const Velmont::FireMonkey::PDFium::TPdfRectangle& Rect,
-                     int32_t& X, int32_t& Y) {
+  static void Centre(Velmont::FireMonkey::PDFium::TFPdfView& View,
+                     const Velmont::FireMonkey::PDFium::TPdfRectangle& Rect, int32_t& X,
+                     int32_t& Y) {
     CentreOf(View.PageToDevice(Rect), X, Y);
   }
 };

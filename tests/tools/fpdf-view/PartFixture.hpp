@@ -3,13 +3,12 @@
 // by the test, and a clipboard to look at.
 #pragma once
 
-#include "pages/PageView.hpp"
-
 #include "support/PdfWriter.hpp"
 #include "support/Raised.hpp"
 #include "support/ScreenScale.hpp"
 
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
+#include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
 #include <Fmx/Platform.hpp>
 
@@ -55,13 +54,13 @@ protected:
 
   // Page (1-based) of a letter-size Pdf at 100 %, loaded: a device point is
   // the page point (X, 792 - Y).
-  static std::unique_ptr<FpdfView::TPageView> LoadedView(Velmont::FireMonkey::PDFium::TFPdf& Pdf,
-                                                         int Page) {
-    auto View = std::make_unique<FpdfView::TPageView>(nullptr);
+  static std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdfView>
+  LoadedView(Velmont::FireMonkey::PDFium::TFPdf& Pdf, int Page) {
+    auto View = std::make_unique<Velmont::FireMonkey::PDFium::TFPdfView>(nullptr);
     View->SetPdf(&Pdf);
     View->SetPageNumber(Page);
     View->SetBounds(0, 0, 612, 792);
-    View->SetLoaded(true);
+    View->SetActive(true);
     return View;
   }
 

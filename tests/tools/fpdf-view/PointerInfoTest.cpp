@@ -17,12 +17,13 @@ TEST_F(ViewerPointerInfo, NamesTheLinkFieldOrTextUnderTheMouse) {
   auto Links = LoadedView(*Navigation, 1);
   auto Text = LoadedView(*Navigation, 2);
   auto Fields = LoadedView(*Form, 1);
-  auto DeviceRect = [](TPageView& View, const Velmont::FireMonkey::PDFium::TPdfRectangle& Rect) {
+  auto DeviceRect = [](Velmont::FireMonkey::PDFium::TFPdfView& View,
+                       const Velmont::FireMonkey::PDFium::TPdfRectangle& Rect) {
     return View.PageToDevice(Rect);
   };
   struct TCase {
     const char* What;
-    TPageView* View;
+    Velmont::FireMonkey::PDFium::TFPdfView* View;
     Fmx::TRect Where;
     Fmx::TCursor Cursor;
     std::u16string Text;

@@ -23,7 +23,7 @@ protected:
   }
 
   std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdf> Pdf;
-  std::vector<std::unique_ptr<TPageView>> Views;
+  std::vector<std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdfView>> Views;
   TTextSelection Selection{[this](int Index) -> TFPdfView* {
     return Index >= 0 && Index < static_cast<int>(Views.size())
                ? Views[static_cast<size_t>(Index)].get()
@@ -90,10 +90,10 @@ TEST_F(ViewerTextSelection, CopiesToTheClipboardAndForgets) {
   EXPECT_EQ(Clipboard->Text, u"Hello");
 
   // An unloaded page has no text to give.
-  Views[0]->SetLoaded(false);
+  Views[0]->SetActive(false);
   EXPECT_EQ(Selection.GetSelectedText(), u"");
   EXPECT_EQ(Selection.Copy(), 0);
-  Views[0]->SetLoaded(true);
+  Views[0]->SetActive(true);
 
   EXPECT_TRUE(Selection.Clear());
   EXPECT_FALSE(Selection.Clear());

@@ -32,17 +32,17 @@ TEST_F(ViewerFiles, AFileThatCannotBeOpenedLeavesTheDocumentShown) {
     EXPECT_NE(Message.find(Path16(Bad)), std::u16string::npos) << Fmx::ToUtf8(Message);
     EXPECT_NE(Message.find(Case.Reason), std::u16string::npos) << Fmx::ToUtf8(Message);
     // Still usable, on the same document.
-    EXPECT_EQ(Form->GetNavigator().GetPageCount(), 3);
-    Form->GetNavigator().GoToPage(3);
-    EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 3);
+    EXPECT_EQ(Form->GetPages().GetPageCount(), 3);
+    Form->GetPages().GoToPage(3);
+    EXPECT_EQ(Form->GetPages().GetPageNumber(), 3);
     EXPECT_NE(Fmx::PaintForm(*Form), nullptr);
   }
   // Escape dismisses the message; a good file opens again.
   Press(Fmx::vkEscape);
   EXPECT_EQ(Form->GetMessageBar().GetText(), u"");
   Open(TestSupport::MakeNumberedDocument(5), "five.pdf");
-  EXPECT_EQ(Form->GetNavigator().GetPageCount(), 5);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  EXPECT_EQ(Form->GetPages().GetPageCount(), 5);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
 }
 
 TEST_F(ViewerFiles, AnEncryptedDocumentAsksForItsPassword) {
@@ -64,13 +64,13 @@ TEST_F(ViewerFiles, AnEncryptedDocumentAsksForItsPassword) {
   Type(u"secret");
   Press(Fmx::vkReturn);
   ASSERT_TRUE(Form->HasDocument());
-  EXPECT_EQ(Form->GetNavigator().GetPageCount(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageCount(), 2);
   EXPECT_EQ(Form->GetPrompt().GetKind(), TPromptKind::None);
 }
 
 TEST_F(ViewerFiles, TypingIntoAFieldIsSavedIntoTheFile) {
   Open(TestSupport::MakeFormDocument());
-  Form->GetNavigator().SetZoom(1.0f);
+  Form->GetPages().SetZoom(75);
   int32_t X = 0, Y = 0;
   // The right end of the field "person.name", value "abc".
   ASSERT_TRUE(View(1).PageToDevice(296, 710, X, Y));

@@ -4,7 +4,6 @@
 
 #include "controls/ScrollBar.hpp"
 #include "form/ViewerForm.hpp"
-#include "pages/PageView.hpp"
 
 #include "PartFixture.hpp"
 
@@ -17,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -38,7 +39,41 @@ protected:
     ASSERT_TRUE(Form->OpenFile(Path16(File))) << Fmx::ToUtf8(Form->GetMessageBar().GetText());
   }
 
-  FpdfView::TPageView& View(int Page) { return *Form->GetNavigator().GetPageView(Page - 1); }
+  Velmont::FireMonkey::PDFium::TFPdfDocumentView& Pages() { return Form->GetPages(); }
+  Velmont::FireMonkey::PDFium::TFPdfView& View(int Page) { return *Pages().GetPageView(Page); }
+  // 75 % shows one point as one logical unit: a letter page is 612 by 792.
+  void ShowPointsAsUnits() { Pages().SetZoom(75); }
+  void ScrollBy(float DX, float DY) {
+    const Fmx::TPointF At = Pages().GetViewportPosition();
+    Pages().SetViewportPosition({At.X + DX, At.Y + DY});
+  }
+
+  // The pages whose view holds its page loaded.
+  std::vector<int> LoadedPages() {
+    std::vector<int> Loaded;
+    for (int Page = 1; Page <= Pages().GetPageCount(); ++Page)
+      if (auto* Shown = Pages().GetPageView(Page); Shown && Shown->GetActive())
+        Loaded.push_back(Page);
+    return Loaded;
+  }
+  // Paints the form; the pages drawn, in order.
+  std::vector<int> PaintedPages(std::unique_ptr<Fmx::TBitmap>* Bitmap = nullptr) {
+    const auto Handler = Pages().GetOnPaintPage();
+    std::vector<int> Painted;
+    Pages().SetOnPaintPage([&](Fmx::TObject* Sender, Velmont::FireMonkey::PDFium::TFPdfView* Shown,
+                               int32_t Page, Fmx::TCanvas* Canvas) {
+      Painted.push_back(Page);
+      if (Handler)
+        Handler(Sender, Shown, Page, Canvas);
+    });
+    auto Painting = Fmx::PaintForm(*Form);
+    Pages().SetOnPaintPage(Handler);
+    if (Bitmap)
+      *Bitmap = std::move(Painting);
+    std::sort(Painted.begin(), Painted.end());
+    Painted.erase(std::unique(Painted.begin(), Painted.end()), Painted.end());
+    return Painted;
+  }
 
   // A view's local point in form coordinates.
   Fmx::TPointF At(int Page, float X, float Y) { return View(Page).LocalToAbsolute({X, Y}); }

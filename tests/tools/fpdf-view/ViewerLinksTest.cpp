@@ -12,7 +12,7 @@ class ViewerLinks : public TViewerFixture {
 protected:
   void SetUp() override {
     Open(TestSupport::MakeNavigationDocument());
-    Form->GetNavigator().SetZoom(1.0f);
+    Form->GetPages().SetZoom(75);
   }
 
   // The centre of link annotation Index of page 1, in form coordinates.
@@ -29,9 +29,9 @@ TEST_F(ViewerLinks, AnInternalLinkShowsAHandAndGoesToItsPage) {
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"Link to page 2"), std::u16string::npos)
       << Fmx::ToUtf8(Form->GetStatusLine().GetText());
   Click(Point);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
   EXPECT_EQ(Form->GetScrollBox()->GetViewportPosition().Y,
-            Form->GetNavigator().GetLayout().Pages[1].Top - PageGap);
+            Form->GetPages().GetPageRect(2).Top - Form->GetPages().GetPageGap());
   EXPECT_EQ(Clipboard->Text, u"");
 }
 
@@ -40,7 +40,7 @@ TEST_F(ViewerLinks, AWebLinkIsCopiedNeverOpened) {
   EXPECT_EQ(Clipboard->Text, u"https://example.com/link");
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"Link copied: https://example.com/link"),
             std::u16string::npos);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
 
   // An address in the page's text is a link too.
   const auto& WebLinks = View(1).GetWebLinks();
@@ -71,10 +71,10 @@ TEST_F(ViewerLinks, OutlineRowsGoToTheirPages) {
     Click(Row->LocalToAbsolute({Row->GetWidth() / 2, Row->GetHeight() / 2}));
   };
   ClickRow(Rows[u"Section 1.1"]);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
   ClickRow(Rows[u"Chapter 1"]);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
   // A bookmark to another file goes nowhere.
   ClickRow(Rows[u"Chapter 2"]);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
 }

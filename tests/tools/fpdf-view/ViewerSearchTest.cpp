@@ -28,7 +28,7 @@ protected:
   void SetUp() override {
     Open(TestSupport::MakeTextDocument(
         {{"nothing to see"}, {"find the needle here"}, {"one more needle", "needle again"}}));
-    Form->GetNavigator().SetZoom(1.0f);
+    Form->GetPages().SetZoom(75);
   }
 
   // Serves the application's messages, as the window's loop does, until the
@@ -52,7 +52,7 @@ protected:
     EXPECT_NE(Match, nullptr);
     if (!Match)
       return {};
-    TPageView& Page = View(Match->Page + 1);
+    Velmont::FireMonkey::PDFium::TFPdfView& Page = View(Match->Page + 1);
     EXPECT_GT(Page.RectangleCount(Match->Start, Match->Count), 0);
     return {Match->Page + 1, Page.GetRectangle(0)};
   }
@@ -74,7 +74,7 @@ TEST_F(ViewerSearch, HighlightsTheCurrentMatchAndStepsAcrossPages) {
   Press(Fmx::vkReturn);
   FinishSearch();
   EXPECT_EQ(Form->GetSearch().CountAll(), 3);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"match 1 of 3"), std::u16string::npos)
       << Fmx::ToUtf8(Form->GetStatusLine().GetText());
 
@@ -87,7 +87,7 @@ TEST_F(ViewerSearch, HighlightsTheCurrentMatchAndStepsAcrossPages) {
   // Enter again: the next match, on the next page; the one before it there
   // is highlighted in the lighter colour.
   Press(Fmx::vkReturn);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 3);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 3);
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"match 2 of 3"), std::u16string::npos);
   Press(0x72);
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"match 3 of 3"), std::u16string::npos);
@@ -104,7 +104,7 @@ TEST_F(ViewerSearch, HighlightsTheCurrentMatchAndStepsAcrossPages) {
   Press(0x72);
   Press(0x72);
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"match 1 of 3"), std::u16string::npos);
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
 
   Press(Fmx::vkEscape);
   EXPECT_EQ(Form->GetFocused(), nullptr);
@@ -115,7 +115,7 @@ TEST_F(ViewerSearch, SaysSoWhenNothingMatches) {
   FinishSearch();
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"No matches"), std::u16string::npos);
   EXPECT_FALSE(Form->NextMatch());
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
   // A new document forgets the search.
   Open(TestSupport::MakeNumberedDocument(2), "other.pdf");
   EXPECT_FALSE(Form->GetSearch().IsActive());
@@ -139,18 +139,18 @@ TEST_F(ViewerSearch, ALongSearchLeavesTheWindowToItsEvents) {
   EXPECT_TRUE(Form->GetSearch().IsRunning());
   EXPECT_TRUE(StatusSays(u"Searching\u2026 page 1 of 300"))
       << Fmx::ToUtf8(Form->GetStatusLine().GetText());
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
   for (int Slice = 0; Slice < 150 && !Form->GetSearch().GetCurrent(); ++Slice)
     Turn();
   // Page 150 is shown while the rest is still being searched.
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 150);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 150);
   EXPECT_TRUE(Form->GetSearch().IsRunning());
   EXPECT_TRUE(StatusSays(u"page 150 of 300, 1 match so far"))
       << Fmx::ToUtf8(Form->GetStatusLine().GetText());
   // The reader moves on; the search does not pull the view back.
-  Form->GetNavigator().GoToPage(3);
+  Form->GetPages().GoToPage(3);
   Turn();
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 3);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 3);
   FinishSearch();
   EXPECT_TRUE(StatusSays(u"match 1 of 1")) << Fmx::ToUtf8(Form->GetStatusLine().GetText());
 

@@ -10,8 +10,8 @@ class ViewerSelection : public TViewerFixture {};
 
 TEST_F(ViewerSelection, DragSelectsAndCtrlCCopies) {
   Open(TestSupport::MakeTextDocument({{"Hello selection world"}}));
-  Form->GetNavigator().SetZoom(1.0f);
-  TPageView& Page = View(1);
+  Form->GetPages().SetZoom(75);
+  Velmont::FireMonkey::PDFium::TFPdfView& Page = View(1);
   const Fmx::TPointF First = CentreOf(1, Page.GetCharacterRectangle(6));
   const Fmx::TPointF Last = CentreOf(1, Page.GetCharacterRectangle(14));
 

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 using namespace FpdfView;
 using TestSupport::Path16;
@@ -98,12 +99,26 @@ protected:
       SDL_SetModState(KMOD_NONE);
   }
 
-  TPageView& View(int Page) { return *Form->GetNavigator().GetPageView(Page - 1); }
+  Velmont::FireMonkey::PDFium::TFPdfView& View(int Page) {
+    return *Form->GetPages().GetPageView(Page);
+  }
+  // From now on, the pages the window draws go to PaintedPages too.
+  void RecordPaintedPages() {
+    const auto Handler = Form->GetPages().GetOnPaintPage();
+    Form->GetPages().SetOnPaintPage([this, Handler](Fmx::TObject* Sender,
+                                                    Velmont::FireMonkey::PDFium::TFPdfView* Shown,
+                                                    int32_t Page, Fmx::TCanvas* Canvas) {
+      PaintedPages.insert(Page);
+      if (Handler)
+        Handler(Sender, Shown, Page, Canvas);
+    });
+  }
 
   TestSupport::TempDir Dir;
   std::filesystem::path File;
   std::unique_ptr<TViewerForm> Form;
   std::unique_ptr<Fmx::TWindowHost> Host;
+  std::set<int> PaintedPages;
 };
 
 } // namespace
@@ -122,7 +137,7 @@ TEST_F(ViewerWindow, TheWindowShowsWhatThePainterPaints) {
 
 TEST_F(ViewerWindow, WheelScrollsAndCtrlWheelZoomsRenderingTheVisiblePages) {
   Open(TestSupport::MakeNumberedDocument(8));
-  Form->GetNavigator().SetZoom(1.0f);
+  Form->GetPages().SetZoom(75);
   Settle();
   const Fmx::TPointF Middle = View(1).LocalToAbsolute({300, 200});
   SDL_Event Move = Blank(SDL_MOUSEMOTION);
@@ -130,27 +145,27 @@ TEST_F(ViewerWindow, WheelScrollsAndCtrlWheelZoomsRenderingTheVisiblePages) {
   Move.motion.x = static_cast<int>(Middle.X);
   Move.motion.y = static_cast<int>(Middle.Y);
   Send(Move);
-  Form->GetNavigator().ResetPaintCounts();
+  RecordPaintedPages();
   for (int Notch = 0; Notch < 20; ++Notch)
     Wheel(-1);
   Settle();
   EXPECT_GT(Form->GetScrollBox()->GetViewportPosition().Y, 700);
-  const std::vector<int> Painted = Form->GetNavigator().GetPaintedPages();
-  ASSERT_FALSE(Painted.empty());
-  EXPECT_LE(Painted.back(), 3);
+  ASSERT_FALSE(PaintedPages.empty());
+  EXPECT_LE(*PaintedPages.rbegin(), 3);
 
-  Form->GetNavigator().ResetPaintCounts();
+  PaintedPages.clear();
   Wheel(2, KMOD_CTRL);
   Settle();
-  EXPECT_GT(Form->GetNavigator().GetZoom(), 1.1f);
-  EXPECT_FALSE(Form->GetNavigator().GetPaintedPages().empty());
-  EXPECT_EQ(View(Form->GetNavigator().GetCurrentPage()).GetWidth(),
-            std::floor(612 * Form->GetNavigator().GetZoom()));
+  EXPECT_GT(Form->GetPages().GetZoom(), 75 * 1.1);
+  EXPECT_FALSE(PaintedPages.empty());
+  // At 75 % a point is a logical unit.
+  EXPECT_EQ(View(Form->GetPages().GetPageNumber()).GetWidth(),
+            std::floor(612 * Form->GetPages().GetZoom() / 75));
 }
 
 TEST_F(ViewerWindow, ATypedFieldValueIsSavedWithCtrlS) {
   Open(TestSupport::MakeFormDocument());
-  Form->GetNavigator().SetZoom(1.0f);
+  Form->GetPages().SetZoom(75);
   Settle();
   int32_t X = 0, Y = 0;
   ASSERT_TRUE(View(1).PageToDevice(296, 710, X, Y));
@@ -169,13 +184,13 @@ TEST_F(ViewerWindow, ATypedFieldValueIsSavedWithCtrlS) {
 
 TEST_F(ViewerWindow, SearchHighlightsAndLinksNavigate) {
   Open(TestSupport::MakeShowcaseDocument());
-  Form->GetNavigator().SetZoom(1.0f);
+  Form->GetPages().SetZoom(75);
   Key(SDLK_f, KMOD_CTRL);
   ASSERT_EQ(Form->GetFocused(), Form->GetToolbar().GetSearchBox());
   Text("instant");
   Key(SDLK_RETURN);
   Settle();
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
   EXPECT_NE(Form->GetStatusLine().GetText().find(u"match 1 of 1"), std::u16string::npos);
   const TMatch* Match = Form->GetSearch().GetCurrent();
   ASSERT_NE(Match, nullptr);
@@ -197,11 +212,11 @@ TEST_F(ViewerWindow, SearchHighlightsAndLinksNavigate) {
 
   Key(SDLK_ESCAPE);
   Key(SDLK_HOME);
-  ASSERT_EQ(Form->GetNavigator().GetCurrentPage(), 1);
+  ASSERT_EQ(Form->GetPages().GetPageNumber(), 1);
   int32_t LinkX = 0, LinkY = 0;
   ASSERT_TRUE(View(1).PageToDevice(150, 492, LinkX, LinkY));
   Click(View(1).LocalToAbsolute({static_cast<float>(LinkX), static_cast<float>(LinkY)}));
-  EXPECT_EQ(Form->GetNavigator().GetCurrentPage(), 2);
+  EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
 }
 
 TEST_F(ViewerWindow, TheLayoutFollowsTheWindowSize) {
@@ -209,8 +224,9 @@ TEST_F(ViewerWindow, TheLayoutFollowsTheWindowSize) {
   Host->SetClientSize(700, 500);
   Settle();
   EXPECT_EQ(Form->GetClientWidth(), 700);
-  EXPECT_EQ(Form->GetNavigator().GetZoomMode(), TZoomMode::FitWidth);
-  EXPECT_NEAR(View(1).GetWidth(), Form->GetScrollBox()->GetWidth() - 2 * PageGap, 1.0f);
+  EXPECT_EQ(Form->GetPages().GetZoomMode(), Velmont::FireMonkey::PDFium::zmFitWidth);
+  EXPECT_NEAR(View(1).GetWidth(),
+              Form->GetScrollBox()->GetWidth() - 2 * Form->GetPages().GetPageGap(), 1.0f);
   auto Shot = Host->Screenshot();
   EXPECT_EQ(Shot->GetWidth(), static_cast<int>(700 * Host->GetScale()));
 }
@@ -226,13 +242,13 @@ TEST_F(ViewerWindow, ADroppedFileOpensAndABrokenOneLeavesTheDocument) {
   };
   Drop(Good);
   EXPECT_EQ(Form->GetSession().GetFileName(), Path16(Good));
-  EXPECT_EQ(Form->GetNavigator().GetPageCount(), 3);
+  EXPECT_EQ(Form->GetPages().GetPageCount(), 3);
   EXPECT_EQ(Form->GetCaption(), u"good.pdf - fpdf-view");
   Drop(Bad);
   EXPECT_EQ(Form->GetSession().GetFileName(), Path16(Good));
   EXPECT_NE(Form->GetMessageBar().GetText().find(Path16(Bad)), std::u16string::npos);
   Settle();
-  EXPECT_EQ(Form->GetNavigator().GetPageCount(), 3);
+  EXPECT_EQ(Form->GetPages().GetPageCount(), 3);
 }
 
 // Writes the picture of the README when VELMONT_WRITE_SCREENSHOT names a file.
@@ -243,11 +259,11 @@ TEST_F(ViewerWindow, WritesTheReadmeScreenshot) {
   Host->SetClientSize(1000, 700);
   Open(TestSupport::MakeShowcaseDocument());
   Form->SetOutlineVisible(true);
-  Form->GetNavigator().SetZoom(1.1f);
+  Form->GetPages().SetZoom(82.5);
   Form->Search(u"search");
   while (Form->GetSearch().IsRunning())
     Settle();
-  Form->GetNavigator().GoToPage(1);
+  Form->GetPages().GoToPage(1);
   Settle();
   auto Shot = Host->Screenshot();
   ASSERT_TRUE(Shot);

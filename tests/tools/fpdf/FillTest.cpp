@@ -200,8 +200,8 @@ TEST_F(FpdfFill, RefusalsWriteNothing) {
        "fpdf: there is no field \"nobody\" (argument \"nobody=1\"); fpdf fields lists "
        "them\n"},
       {{"size=Huge"},
-       "fpdf: field \"size\" offers no option \"Huge\" (argument \"size=Huge\"); its "
-       "options: \"Small\", \"Medium\", \"Large\"\n"},
+       "fpdf: field \"size\" offers no option \"Huge\"; its options: \"Small\", \"Medium\", "
+       "\"Large\" (argument \"size=Huge\")\n"},
       {{"fruit=apple"}, "field \"fruit\" offers no option \"apple\""},
       {{"id=X-2"}, "fpdf: field \"id\" is read-only (argument \"id=X-2\")\n"},
       {{"agree=Maybe"}, "field \"agree\" has no button \"Maybe\""},
@@ -253,14 +253,14 @@ TEST_F(FpdfFill, OtherFieldKinds) {
 
   // What the form layer would cut short is refused, not written cut.
   Result TooLong = RunFpdf({"fill", File, "-o", Output, "code=abcd"});
-  EXPECT_EQ(TooLong.Code, 1);
+  EXPECT_EQ(TooLong.Code, 2);
   EXPECT_EQ(TooLong.Err,
-            "fpdf: field \"code\" did not take \"abcd\": it holds \"abc\"; nothing was "
-            "written\n");
+            "fpdf: field \"code\" takes at most 3 characters; \"abcd\" has 4 (argument "
+            "\"code=abcd\")\n");
   Result Button = RunFpdf({"fill", File, "-o", Output, "go=1"});
   EXPECT_EQ(Button.Code, 2);
   EXPECT_EQ(Button.Err,
-            "fpdf: field \"go\" is a push-button and holds no value to fill (argument \"go=1\")\n");
+            "fpdf: field \"go\" is a push button and holds no value to fill (argument \"go=1\")\n");
   EXPECT_EQ(Written(), std::vector<std::string>{"other.pdf"});
 }
 

@@ -7,11 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 using namespace Fmx;
 using TestSupport::TColorBox;
@@ -172,6 +186,170 @@ TEST_F(WindowHost, WithoutADisplayItRaisesSayingWhy) {
   Form.Invalidate();
   Application().ProcessMessages();
   EXPECT_EQ(Host->GetFrameCount(), 1u);
+}
+
+// Environment variables set or removed for one test, put back however it
+// ends.
+class TEnvironment {
+public:
+  ~TEnvironment() {
+    for (auto It = FSaved.rbegin(); It != FSaved.rend(); ++It)
+      Apply(It->first, It->second);
+  }
+  void Set(const char* Name, std::optional<std::string> Value) {
+    const char* Old = std::getenv(Name);
+    FSaved.emplace_back(Name, Old ? std::optional<std::string>(Old) : std::nullopt);
+    Apply(Name, Value);
+  }
+
+private:
+  static void Apply(const std::string& Name, const std::optional<std::string>& Value) {
+    if (Value)
+      setenv(Name.c_str(), Value->c_str(), 1);
+    else
+      unsetenv(Name.c_str());
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
+};
+
+// With no window system to reach, SDL falls back to video drivers that show
+// nothing; a program there would run a window no one sees, polling.
+TEST(WindowHostWithoutDisplay, RaisesNoDisplay) {
+  TEnvironment Environment;
+  Environment.Set("DISPLAY", std::nullopt);
+  Environment.Set("WAYLAND_DISPLAY", std::nullopt);
+  TForm Form(nullptr);
+  for (const char* Driver : {static_cast<const char*>(nullptr), "offscreen", "dummy"}) {
+    SCOPED_TRACE(Driver ? Driver : "SDL's choice");
+    Environment.Set("SDL_VIDEODRIVER", Driver ? std::optional<std::string>(Driver) : std::nullopt);
+    try {
+      TWindowHost Blind(Form);
+      ADD_FAILURE() << "a window on no display";
+    } catch (const EWindowError& Error) {
+      const std::string Message = Error.what();
+      EXPECT_EQ(Message.rfind("no display: ", 0), 0u) << Message;
+    }
+    // Nothing of the attempt is left behind.
+    EXPECT_EQ(TPlatformServices::Current().SupportsPlatformService<IFMXScreenService>(), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  }
+}
+
+// The window program in a process of its own, its standard output read
+// through a pipe; killed and reaped at the end whatever happened.
+class TWindowProgram {
+public:
+  TWindowProgram() {
+    int Pipe[2];
+    if (pipe2(Pipe, O_CLOEXEC) != 0)
+      return;
+    FOutput = Pipe[0];
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    // Signals with their default action and none blocked, as from a shell,
+    // whatever the test runner does with them.
+    posix_spawnattr_t Attributes;
+    posix_spawnattr_init(&Attributes);
+    sigset_t Signals;
+    sigemptyset(&Signals);
+    sigaddset(&Signals, SIGINT);
+    sigaddset(&Signals, SIGTERM);
+    posix_spawnattr_setsigdefault(&Attributes, &Signals);
+    sigemptyset(&Signals);
+    posix_spawnattr_setsigmask(&Attributes, &Signals);
+    posix_spawnattr_setflags(&Attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::string Program = WINDOW_PROGRAM;
+    char* Argv[] = {Program.data(), nullptr};
+    if (posix_spawn(&FPid, Program.c_str(), &Actions, &Attributes, Argv, environ) != 0)
+      FPid = -1;
+    posix_spawnattr_destroy(&Attributes);
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+  }
+  ~TWindowProgram() {
+    if (FPid > 0 && !FStatus) {
+      kill(FPid, SIGKILL);
+      while (waitpid(FPid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+    if (FOutput >= 0)
+      close(FOutput);
+  }
+  TWindowProgram(const TWindowProgram&) = delete;
+  TWindowProgram& operator=(const TWindowProgram&) = delete;
+
+  bool Started() const { return FPid > 0; }
+  void Send(int Signal) const { kill(FPid, Signal); }
+
+  // What it wrote until it wrote Until, or closed its output, or Bound (in
+  // milliseconds) passed.
+  std::string ReadUntil(const std::string& Until, int Bound) {
+    const auto End = std::chrono::steady_clock::now() + std::chrono::milliseconds(Bound);
+    while (FText.find(Until) == std::string::npos) {
+      const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          End - std::chrono::steady_clock::now());
+      pollfd Poll{FOutput, POLLIN, 0};
+      if (Left.count() <= 0 || poll(&Poll, 1, static_cast<int>(Left.count())) == 0)
+        break;
+      char Buffer[256];
+      const ssize_t Got = read(FOutput, Buffer, sizeof Buffer);
+      if (Got < 0 && errno == EINTR)
+        continue;
+      if (Got <= 0)
+        break;
+      FText.append(Buffer, static_cast<size_t>(Got));
+    }
+    return FText;
+  }
+
+  // The wait status once it has ended, or nothing when it is still running
+  // after Bound milliseconds.
+  std::optional<int> Wait(int Bound) {
+    // A kernel without process descriptors (before 5.3) waits unbounded.
+    int Options = 0;
+    const int Process = static_cast<int>(syscall(SYS_pidfd_open, FPid, 0));
+    if (Process >= 0) {
+      pollfd Poll{Process, POLLIN, 0};
+      while (poll(&Poll, 1, Bound) < 0 && errno == EINTR) {
+      }
+      close(Process);
+      Options = WNOHANG;
+    }
+    int Status = 0;
+    pid_t Reaped = 0;
+    while ((Reaped = waitpid(FPid, &Status, Options)) < 0 && errno == EINTR) {
+    }
+    if (Reaped == FPid)
+      FStatus = Status;
+    return FStatus;
+  }
+
+private:
+  pid_t FPid = -1;
+  int FOutput = -1;
+  std::string FText;
+  std::optional<int> FStatus;
+};
+
+// Bounds generous for a loaded machine; what they catch is "never".
+constexpr int StartBound = 60000;
+constexpr int EndBound = 20000;
+
+TEST(WindowHostSignals, IntAndTermCloseTheFormTheWayClosingItsWindowDoes) {
+  VELMONT_REQUIRE_DISPLAY();
+  for (int Signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(Signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    TWindowProgram Program;
+    ASSERT_TRUE(Program.Started());
+    ASSERT_EQ(Program.ReadUntil("shown\n", StartBound), "shown\n");
+    Program.Send(Signal);
+    EXPECT_EQ(Program.ReadUntil("closed\n", EndBound), "shown\nclose query\nclosed\n");
+    const std::optional<int> Status = Program.Wait(EndBound);
+    ASSERT_TRUE(Status) << "still running";
+    ASSERT_TRUE(WIFEXITED(*Status)) << "wait status " << *Status;
+    EXPECT_EQ(WEXITSTATUS(*Status), 0);
+  }
 }
 
 TEST_F(WindowHost, TwoWindowsEachGetTheirOwnEvents) {

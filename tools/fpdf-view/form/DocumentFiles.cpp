@@ -2,8 +2,6 @@
 // form shows the outcome and keeps the other parts in step.
 #include "form/ViewerForm.hpp"
 
-#include "pages/PageView.hpp"
-
 namespace FpdfView {
 
 bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::UnicodeString& Password) {
@@ -22,7 +20,7 @@ bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::Unicod
   FMessageBar->Clear();
   FOutline->Build(FSession->GetPdf());
   SetCaption(BaseName(FileName) + u" - fpdf-view");
-  FNavigator->SetPdf(FSession->GetPdf());
+  FPages->SetPdf(FSession->GetPdf());
   FStatusLine->SetNote({});
   if (FOnDocumentChange)
     FOnDocumentChange(this);
@@ -42,12 +40,12 @@ void TViewerForm::DocumentClosing() {
   FLinks->CancelPress();
   FStatusLine->SetHover({});
   FOutline->Clear();
-  FNavigator->SetPdf(nullptr);
+  FPages->SetPdf(nullptr);
 }
 
 void TViewerForm::CommitFormField() {
   // Leaving the field hands its text to the document.
-  if (dynamic_cast<TPageView*>(GetFocused()))
+  if (dynamic_cast<Velmont::FireMonkey::PDFium::TFPdfView*>(GetFocused()))
     SetFocused(nullptr);
 }
 

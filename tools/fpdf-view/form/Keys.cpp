@@ -1,4 +1,5 @@
-// The keyboard. Shortcuts with Ctrl (and F3) work wherever the focus is;
+// The keyboard. Shortcuts with Ctrl (and F3, and Alt+arrows for the
+// history of jumps) work wherever the focus is;
 // other keys go to the focused control first: a text box edits, a page
 // passes them to the form field being edited and, when there is none, back
 // here for scrolling.
@@ -42,6 +43,13 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
       NextMatch();
     return true;
   }
+  if (Shift.Contains(Fmx::ssAlt) && (Key == Fmx::vkLeft || Key == Fmx::vkRight)) {
+    if (Key == Fmx::vkLeft)
+      FPages->GoBack();
+    else
+      FPages->GoForward();
+    return true;
+  }
   if (!Shift.Contains(Fmx::ssCtrl))
     return false;
   switch (Key) {
@@ -58,21 +66,21 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
       FPrompt->Show(TPromptKind::SaveAs, u"Save as:", u"", FSession->GetSavePath());
     return true;
   case u'R':
-    FNavigator->Rotate();
+    RotatePages();
     return true;
   case u'O':
     SetOutlineVisible(!GetOutlineVisible());
     return true;
   case u'0':
-    FNavigator->FitWidth();
+    FPages->SetZoomMode(Velmont::FireMonkey::PDFium::zmFitWidth);
     return true;
   case Fmx::vkEqual:
   case Fmx::vkAdd:
-    FNavigator->ZoomIn();
+    FPages->ZoomIn();
     return true;
   case Fmx::vkMinus:
   case Fmx::vkSubtract:
-    FNavigator->ZoomOut();
+    FPages->ZoomOut();
     return true;
   case u'C':
     // A text box copies its own selection; a form field its own text.
@@ -86,34 +94,34 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
 }
 
 bool TViewerForm::HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift) {
-  const float Page = std::max(LineStep, FNavigator->GetViewportRect().Height() - LineStep);
+  const float Page = std::max(LineStep, FPages->GetHeight() - LineStep);
   switch (Key) {
   case Fmx::vkNext:
-    FNavigator->ScrollBy(0, Page);
+    ScrollPagesBy(0, Page);
     return true;
   case Fmx::vkPrior:
-    FNavigator->ScrollBy(0, -Page);
+    ScrollPagesBy(0, -Page);
     return true;
   case Fmx::vkSpace:
-    FNavigator->ScrollBy(0, Shift.Contains(Fmx::ssShift) ? -Page : Page);
+    ScrollPagesBy(0, Shift.Contains(Fmx::ssShift) ? -Page : Page);
     return true;
   case Fmx::vkDown:
-    FNavigator->ScrollBy(0, LineStep);
+    ScrollPagesBy(0, LineStep);
     return true;
   case Fmx::vkUp:
-    FNavigator->ScrollBy(0, -LineStep);
+    ScrollPagesBy(0, -LineStep);
     return true;
   case Fmx::vkRight:
-    FNavigator->ScrollBy(LineStep, 0);
+    ScrollPagesBy(LineStep, 0);
     return true;
   case Fmx::vkLeft:
-    FNavigator->ScrollBy(-LineStep, 0);
+    ScrollPagesBy(-LineStep, 0);
     return true;
   case Fmx::vkHome:
-    FNavigator->GoToPage(1);
+    FPages->GoToPage(1);
     return true;
   case Fmx::vkEnd:
-    FNavigator->GoToEnd();
+    GoToEnd();
     return true;
   case Fmx::vkEscape:
     ClearSelection();

@@ -7,17 +7,14 @@
 
 #include "input/Clipboard.hpp"
 #include "input/PointerInfo.hpp"
+#include "input/WheelZoom.hpp"
 
 namespace FpdfView {
 
 using namespace Velmont::FireMonkey::PDFium;
 
-void TViewerForm::ConnectPage(TPageView& View) {
-  TPageView* Target = &View;
-  View.SetOnPaint([this, Target](Fmx::TObject*, Fmx::TCanvas* Canvas) {
-    if (Canvas)
-      PaintHighlights(*Target);
-  });
+void TViewerForm::ConnectPage(TFPdfView& View) {
+  TFPdfView* Target = &View;
   View.SetOnMouseDown([this, Target](Fmx::TObject*, Fmx::TMouseButton Button, Fmx::TShiftState,
                                      float X, float Y) { PageMouseDown(*Target, Button, X, Y); });
   View.SetOnMouseMove([this, Target](Fmx::TObject*, Fmx::TShiftState, float X, float Y) {
@@ -35,16 +32,15 @@ void TViewerForm::ConnectPage(TPageView& View) {
 
 void TViewerForm::ConnectBackground(Fmx::TControl& Background) {
   Fmx::TControl* Target = &Background;
-  Background.SetOnMouseDown(
-      [this, Target](Fmx::TObject*, Fmx::TMouseButton Button, Fmx::TShiftState, float X, float Y) {
-        ClearSelection();
-        FPanning->Press(Button, true, Target->LocalToAbsolute({X, Y}),
-                        FNavigator->GetViewportPosition());
-      });
+  Background.SetOnMouseDown([this, Target](Fmx::TObject*, Fmx::TMouseButton Button,
+                                           Fmx::TShiftState, float X, float Y) {
+    ClearSelection();
+    FPanning->Press(Button, true, Target->LocalToAbsolute({X, Y}), FPages->GetViewportPosition());
+  });
   Background.SetOnMouseMove([this, Target](Fmx::TObject*, Fmx::TShiftState, float X, float Y) {
     if (FPanning->IsActive()) {
       const Fmx::TPointF To = FPanning->ViewportAt(Target->LocalToAbsolute({X, Y}));
-      FNavigator->ScrollTo(To.X, To.Y);
+      ScrollPagesTo(To.X, To.Y);
     } else {
       FStatusLine->SetHover({});
       Target->SetCursor(Fmx::TCursor::crDefault);
@@ -55,7 +51,7 @@ void TViewerForm::ConnectBackground(Fmx::TControl& Background) {
   });
 }
 
-void TViewerForm::PaintHighlights(TPageView& View) {
+void TViewerForm::PaintHighlights(TFPdfView& View) {
   try {
     FSearch->PaintOn(View);
     FSelection->PaintOn(View);
@@ -64,10 +60,9 @@ void TViewerForm::PaintHighlights(TPageView& View) {
   }
 }
 
-void TViewerForm::PageMouseDown(TPageView& View, Fmx::TMouseButton Button, float X, float Y) {
+void TViewerForm::PageMouseDown(TFPdfView& View, Fmx::TMouseButton Button, float X, float Y) {
   FLinks->CancelPress();
-  if (FPanning->Press(Button, false, View.LocalToAbsolute({X, Y}),
-                      FNavigator->GetViewportPosition()))
+  if (FPanning->Press(Button, false, View.LocalToAbsolute({X, Y}), FPages->GetViewportPosition()))
     return;
   if (Button != Fmx::mbLeft || !View.GetActive())
     return;
@@ -88,10 +83,10 @@ void TViewerForm::PageMouseDown(TPageView& View, Fmx::TMouseButton Button, float
   Invalidate();
 }
 
-void TViewerForm::PageMouseMove(TPageView& View, float X, float Y) {
+void TViewerForm::PageMouseMove(TFPdfView& View, float X, float Y) {
   if (FPanning->IsActive()) {
     const Fmx::TPointF To = FPanning->ViewportAt(View.LocalToAbsolute({X, Y}));
-    FNavigator->ScrollTo(To.X, To.Y);
+    ScrollPagesTo(To.X, To.Y);
     return;
   }
   int32_t DeviceX = 0, DeviceY = 0;
@@ -107,7 +102,7 @@ void TViewerForm::PageMouseMove(TPageView& View, float X, float Y) {
   FStatusLine->SetHover(Info.Text);
 }
 
-void TViewerForm::PageMouseUp(TPageView& View, Fmx::TMouseButton Button, float X, float Y) {
+void TViewerForm::PageMouseUp(TFPdfView& View, Fmx::TMouseButton Button, float X, float Y) {
   FPanning->Release();
   if (const int Selected = FSelection->Finish(); Selected > 0)
     FStatusLine->SetNote(Fmx::IntToStr(Selected) + u" characters selected (Ctrl+C copies)");
@@ -127,9 +122,9 @@ void TViewerForm::FollowLink(const TLinkTarget& Target) {
   switch (Target.Kind) {
   case TLinkKind::Page:
     if (Target.HasPoint)
-      FNavigator->GoToPagePoint(Target.Page, Target.PageX, Target.PageY);
+      FPages->GoToDestination(Target.Page, Target.PageX, Target.PageY);
     else
-      FNavigator->GoToPage(Target.Page);
+      FPages->GoToPage(Target.Page);
     FStatusLine->SetNote(u"Went to page " + Fmx::IntToStr(Target.Page));
     break;
   case TLinkKind::Address:
@@ -173,11 +168,11 @@ void TViewerForm::MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handl
   Handled = true;
   if (WheelDelta == 0 || !HasDocument())
     return;
-  const float Zoom = WheelZoom(FNavigator->GetZoom(), WheelDelta);
+  const double Zoom = WheelZoom(FPages->GetZoom(), WheelDelta);
   if (FMousePoint)
-    FNavigator->SetZoomAt(Zoom, *FMousePoint);
+    FPages->SetZoomAt(Zoom, FPages->AbsoluteToLocal(*FMousePoint));
   else
-    FNavigator->SetZoom(Zoom);
+    FPages->SetZoom(Zoom);
 }
 
 } // namespace FpdfView

@@ -17,7 +17,7 @@ void TViewerForm::Search(const Fmx::UnicodeString& Text) {
     ShowSearchNote();
     return;
   }
-  FSearch->Start(std::max(FNavigator->GetCurrentPage() - 1, 0));
+  FSearch->Start(std::max(FPages->GetPageNumber() - 1, 0));
 }
 
 void TViewerForm::SearchProgressed() {
@@ -60,9 +60,9 @@ void TViewerForm::ShowCurrentMatch() {
     const int Page = Match->Page + 1;
     double X = 0, Y = 0;
     if (FSearch->GetCurrentOrigin(X, Y))
-      FNavigator->GoToPagePoint(Page, X, Y);
+      FPages->GoToDestination(Page, X, Y);
     else
-      FNavigator->GoToPage(Page);
+      FPages->GoToPage(Page);
   }
   ShowSearchNote();
 }

@@ -1,10 +1,11 @@
 // Building the window and wiring its parts: each part's events go to the
-// parts that answer them, and the navigator's position to the toolbar, the
-// status line and the scroll bar.
+// parts that answer them, and the document view's position to the toolbar,
+// the status line and the scroll bar.
 #include "form/ViewerForm.hpp"
 
-#include "controls/PageScrollBox.hpp"
 #include "controls/ScrollBar.hpp"
+
+#include <cmath>
 
 namespace FpdfView {
 
@@ -36,18 +37,18 @@ void TViewerForm::BuildFrame() {
   FMessageBar = std::make_unique<TMessageBar>(this, this);
   FStatusLine = std::make_unique<TStatusLine>(this, this);
   FOutline = std::make_unique<TOutlinePanel>(this, this);
-  FBox = new TPageScrollBox(this);
-  FScrollBar = new TViewerScrollBar(this, *FBox);
+  FPages = new TFPdfDocumentView(this);
+  FPages->SetColor(BackgroundColor);
+  FScrollBar = new TViewerScrollBar(this, *FPages);
   FScrollBar->SetParent(this);
   FScrollBar->SetAlign(Fmx::TAlignLayout::Right);
   FScrollBar->SetWidth(12);
-  FBox->SetParent(this);
-  FBox->SetAlign(Fmx::TAlignLayout::Client);
+  FPages->SetParent(this);
+  FPages->SetAlign(Fmx::TAlignLayout::Client);
 
-  FNavigator = std::make_unique<TPageNavigator>(*FBox);
   FSearch = std::make_unique<TDocumentSearch>();
   FSelection = std::make_unique<TTextSelection>(
-      [this](int Index) -> TFPdfView* { return FNavigator->GetPageView(Index); });
+      [this](int Index) -> TFPdfView* { return FPages->GetPageView(Index + 1); });
   FPanning = std::make_unique<TPanning>();
   FLinks = std::make_unique<TPageLinks>();
 }
@@ -64,20 +65,21 @@ void TViewerForm::ConnectParts() {
     PromptEntered(Kind, Text);
   });
   FSearch->SetOnProgress([this](Fmx::TObject*) { SearchProgressed(); });
-  FOutline->SetOnGoToPage([this](Fmx::TObject*, int Page) { FNavigator->GoToPage(Page); });
+  FOutline->SetOnGoToPage([this](Fmx::TObject*, int Page) { FPages->GoToPage(Page); });
   FOutline->SetOnError([this](Fmx::TObject*, const Fmx::UnicodeString& Message) {
     ShowMessage(u"Outline: " + Message);
   });
 
-  FBox->SetOnScrolled([this](Fmx::TObject*) { FNavigator->ViewportScrolled(); });
-  FBox->SetOnResized([this](Fmx::TObject*) { FNavigator->ViewportResized(); });
-  FScrollBar->SetOnScrolled([this](Fmx::TObject*) { FNavigator->ViewportScrolled(); });
-  FNavigator->SetOnChange([this](Fmx::TObject*) { ShowPosition(); });
-  FNavigator->SetOnPageError([this](Fmx::TObject*, int Page, const Fmx::UnicodeString& Message) {
+  FPages->SetOnPageChange([this](Fmx::TObject*) { ShowPosition(); });
+  FPages->SetOnZoomChange([this](Fmx::TObject*) { ShowPosition(); });
+  FPages->SetOnPageError([this](Fmx::TObject*, int32_t Page, const Fmx::UnicodeString& Message) {
     ShowMessage(u"Page " + Fmx::IntToStr(Page) + u": " + Message);
   });
-  FNavigator->SetOnViewCreated([this](Fmx::TObject*, TPageView& View) { ConnectPage(View); });
-  ConnectBackground(*FNavigator->GetBackground());
+  FPages->SetOnViewCreated([this](Fmx::TObject*, TFPdfView* View) { ConnectPage(*View); });
+  FPages->SetOnPaintPage(
+      [this](Fmx::TObject*, TFPdfView* View, int32_t, Fmx::TCanvas*) { PaintHighlights(*View); });
+  // The grey around the pages is the document view itself.
+  ConnectBackground(*FPages);
 }
 
 void TViewerForm::RunToolCommand(TToolCommand Command) {
@@ -86,34 +88,56 @@ void TViewerForm::RunToolCommand(TToolCommand Command) {
     SetOutlineVisible(!GetOutlineVisible());
     break;
   case TToolCommand::ZoomOut:
-    FNavigator->ZoomOut();
+    FPages->ZoomOut();
     break;
   case TToolCommand::ZoomIn:
-    FNavigator->ZoomIn();
+    FPages->ZoomIn();
     break;
   case TToolCommand::FitWidth:
-    FNavigator->FitWidth();
+    FPages->SetZoomMode(zmFitWidth);
     break;
   case TToolCommand::FitPage:
-    FNavigator->FitPage();
+    FPages->SetZoomMode(zmFitPage);
     break;
   case TToolCommand::Rotate:
-    FNavigator->Rotate();
+    RotatePages();
     break;
   }
 }
 
 void TViewerForm::ShowPosition() {
-  const int Page = FNavigator->GetCurrentPage();
-  const int Count = FNavigator->GetPageCount();
-  FToolbar->ShowZoom(FNavigator->GetZoom());
+  const int Page = FPages->GetPageNumber();
+  const int Count = FPages->GetPageCount();
+  // The bars show the document view's percent as a factor.
+  const auto Zoom = static_cast<float>(FPages->GetZoom() / 100);
+  FToolbar->ShowZoom(Zoom);
   FToolbar->ShowPage(Page, Count, Page > 0 ? FSession->GetPageLabel(Page) : u"");
-  if (FNavigator->GetPdf())
-    FStatusLine->SetPosition(Page, Count, FNavigator->GetZoom());
+  if (FPages->GetPdf())
+    FStatusLine->SetPosition(Page, Count, Zoom);
   else
     FStatusLine->ClearPosition();
   FScrollBar->Repaint();
   Invalidate();
+}
+
+void TViewerForm::RotatePages() {
+  FPages->SetRotation(static_cast<TRotation>((FPages->GetRotation() + 1) % 4));
+}
+
+void TViewerForm::ScrollPagesTo(float X, float Y) {
+  if (std::isfinite(X) && std::isfinite(Y))
+    FPages->SetViewportPosition({std::round(X), std::round(Y)});
+}
+
+void TViewerForm::ScrollPagesBy(float DX, float DY) {
+  const Fmx::TPointF At = FPages->GetViewportPosition();
+  ScrollPagesTo(At.X + DX, At.Y + DY);
+}
+
+void TViewerForm::GoToEnd() {
+  // The last page becomes current, then the viewport goes to its end.
+  FPages->GoToPage(FPages->GetPageCount());
+  ScrollPagesTo(FPages->GetViewportPosition().X, FPages->GetContentSize().Y);
 }
 
 void TViewerForm::GoToPageNamed(const Fmx::UnicodeString& Text) {
@@ -121,7 +145,7 @@ void TViewerForm::GoToPageNamed(const Fmx::UnicodeString& Text) {
   if (Page > 0) {
     // Unfocused, the box shows the page gone to.
     SetFocused(nullptr);
-    FNavigator->GoToPage(Page);
+    FPages->GoToPage(Page);
   } else {
     FStatusLine->SetNote(u"No page \u201c" + Text + u"\u201d");
     FToolbar->GetPageBox()->SelectAll();
@@ -130,10 +154,9 @@ void TViewerForm::GoToPageNamed(const Fmx::UnicodeString& Text) {
 
 void TViewerForm::SetOutlineVisible(bool Value) {
   FOutline->SetVisible(Value);
-  // The pages get a new width; a fit follows it.
-  FNavigator->ViewportResized();
+  // The document view follows its new width itself.
 }
 
-Fmx::TScrollBox* TViewerForm::GetScrollBox() const { return FBox; }
+Fmx::TScrollBox* TViewerForm::GetScrollBox() const { return FPages; }
 
 } // namespace FpdfView

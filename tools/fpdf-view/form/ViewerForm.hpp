@@ -1,21 +1,22 @@
 // The viewer's window: the toolbar, the prompt and message bars, the outline
-// panel, the pages of one document in a continuous column, a scroll bar and
-// the status line. The form builds the controls and wires them to the parts
-// that do the work: the document session, the page navigator, the search,
-// the text selection, panning and links.
+// panel, the pages of one document in the unit's document view, a scroll bar
+// and the status line. The form builds the controls and wires them to the
+// parts that do the work: the document session, the document view, the
+// search, the text selection, panning and links.
 #pragma once
 
 #include "document/DocumentSession.hpp"
 #include "input/PageLinks.hpp"
 #include "input/Panning.hpp"
 #include "input/TextSelection.hpp"
-#include "pages/PageNavigator.hpp"
 #include "panels/MessageBar.hpp"
 #include "panels/OutlinePanel.hpp"
 #include "panels/PromptPanel.hpp"
 #include "panels/StatusLine.hpp"
 #include "panels/Toolbar.hpp"
 #include "search/DocumentSearch.hpp"
+
+#include <Velmont/FireMonkey/PDFium/PdfDocumentView.hpp>
 
 #include <Fmx/Forms.hpp>
 
@@ -24,7 +25,6 @@
 
 namespace FpdfView {
 
-class TPageScrollBox;
 class TViewerScrollBar;
 
 class TViewerForm : public Fmx::TForm {
@@ -65,7 +65,7 @@ public:
 
   // The parts.
   TDocumentSession& GetSession() const { return *FSession; }
-  TPageNavigator& GetNavigator() const { return *FNavigator; }
+  Velmont::FireMonkey::PDFium::TFPdfDocumentView& GetPages() const { return *FPages; }
   TDocumentSearch& GetSearch() const { return *FSearch; }
   TTextSelection& GetSelection() const { return *FSelection; }
   TToolbar& GetToolbar() const { return *FToolbar; }
@@ -89,8 +89,14 @@ private:
   void BuildFrame();
   void ConnectParts();
   void RunToolCommand(TToolCommand Command);
-  // The navigator's position in the toolbar, the status line and the scroll bar.
+  // The current page and the zoom in the toolbar, the status line and the
+  // scroll bar.
   void ShowPosition();
+  void RotatePages();
+  // Moves the viewport; positions that are no numbers are ignored.
+  void ScrollPagesTo(float X, float Y);
+  void ScrollPagesBy(float DX, float DY);
+  void GoToEnd();
   void GoToPageNamed(const Fmx::UnicodeString& Text);
   void DocumentClosing();
 
@@ -107,12 +113,14 @@ private:
   void ShowSearchNote();
 
   // The mouse on pages and the background (PageInput.cpp).
-  void ConnectPage(TPageView& View);
+  void ConnectPage(Velmont::FireMonkey::PDFium::TFPdfView& View);
   void ConnectBackground(Fmx::TControl& Background);
-  void PaintHighlights(TPageView& View);
-  void PageMouseDown(TPageView& View, Fmx::TMouseButton Button, float X, float Y);
-  void PageMouseMove(TPageView& View, float X, float Y);
-  void PageMouseUp(TPageView& View, Fmx::TMouseButton Button, float X, float Y);
+  void PaintHighlights(Velmont::FireMonkey::PDFium::TFPdfView& View);
+  void PageMouseDown(Velmont::FireMonkey::PDFium::TFPdfView& View, Fmx::TMouseButton Button,
+                     float X, float Y);
+  void PageMouseMove(Velmont::FireMonkey::PDFium::TFPdfView& View, float X, float Y);
+  void PageMouseUp(Velmont::FireMonkey::PDFium::TFPdfView& View, Fmx::TMouseButton Button, float X,
+                   float Y);
   void FollowLink(const TLinkTarget& Target);
   void CopyLink(const Fmx::UnicodeString& Url);
   void ClearSelection();
@@ -122,7 +130,7 @@ private:
   bool HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
 
   // The controls, owned by the form.
-  TPageScrollBox* FBox = nullptr;
+  Velmont::FireMonkey::PDFium::TFPdfDocumentView* FPages = nullptr;
   TViewerScrollBar* FScrollBar = nullptr;
 
   // The parts. The session comes first: the views go before the document.
@@ -132,7 +140,6 @@ private:
   std::unique_ptr<TMessageBar> FMessageBar;
   std::unique_ptr<TStatusLine> FStatusLine;
   std::unique_ptr<TOutlinePanel> FOutline;
-  std::unique_ptr<TPageNavigator> FNavigator;
   std::unique_ptr<TDocumentSearch> FSearch;
   std::unique_ptr<TTextSelection> FSelection;
   std::unique_ptr<TPanning> FPanning;

@@ -1,126 +1,93 @@
-// Runs the unit's search on the document component's current page, which
-// the viewer uses for nothing else, so the pages on screen stay untouched.
+// The viewer's search on the unit's TFPdfSearch, which opens each page for
+// itself: the component's current page and the pages on screen stay as they
+// are.
 #include "search/DocumentSearch.hpp"
 
 #include <algorithm>
-#include <chrono>
 
 namespace FpdfView {
 
 using namespace Velmont::FireMonkey::PDFium;
 
-TDocumentSearch::TDocumentSearch() : FTimer(std::make_unique<Fmx::TTimer>(nullptr)) {
-  FTimer->SetEnabled(false);
-  // The next slice as soon as the loop has served what is pending.
-  FTimer->SetInterval(1);
-  FTimer->SetOnTimer([this](Fmx::TObject*) { SearchSlice(); });
+TDocumentSearch::TDocumentSearch() : FSearch(std::make_unique<TFPdfSearch>(nullptr)) {
+  FSearch->SetBackground(true);
+  FSearch->SetOnProgress([this](Fmx::TObject*) { SliceDone(); });
 }
 
 TDocumentSearch::~TDocumentSearch() = default;
 
 void TDocumentSearch::Reset(TFPdf* Pdf, const Fmx::UnicodeString& Text) {
-  Stop();
-  FPdf = Pdf;
-  FText = Text;
-  FPages.clear();
+  // Also for the same document and text: its pages may have changed.
+  FSearch->Clear();
+  FSearch->SetPdf(Pdf);
+  FSearch->SetText(Text);
   FHasCurrent = false;
   FCurrentIndex = -1;
-  FSwept = 0;
-  FError.clear();
+  FPassedWithout = 0;
 }
 
-void TDocumentSearch::Stop() {
-  FRunning = false;
-  FTimer->SetEnabled(false);
-}
+bool TDocumentSearch::IsComplete() { return IsActive() && GetSweptPages() >= GetPageCount(); }
 
-int TDocumentSearch::GetPageCount() { return FPdf ? std::max(FPdf->GetPageCount(), 0) : 0; }
-
-bool TDocumentSearch::IsComplete() {
-  return IsActive() && static_cast<int>(FPages.size()) >= GetPageCount();
+Fmx::UnicodeString TDocumentSearch::GetError() const {
+  const int Page = FSearch->GetErrorPageNumber();
+  return Page == 0 ? Fmx::UnicodeString{}
+                   : u"page " + Fmx::IntToStr(Page) + u": " + FSearch->GetError();
 }
 
 void TDocumentSearch::Start(int From) {
-  Stop();
-  FSwept = 0;
-  FError.clear();
+  FSearch->Cancel();
   if (!IsActive())
     return;
   const int Pages = GetPageCount();
   FFrom = Pages > 0 ? std::clamp(From, 0, Pages - 1) : 0;
-  FRunning = true;
-  SearchSlice();
+  FHasCurrent = false;
+  FCurrentIndex = -1;
+  FPassedWithout = 0;
+  FSearch->Start(FFrom + 1);
+  // The first slice at once; the timer runs the others.
+  FSearch->Step();
 }
 
-void TDocumentSearch::SearchSlice() {
-  if (!FRunning)
-    return;
-  const int Pages = GetPageCount();
-  const auto Began = std::chrono::steady_clock::now();
-  const auto Budget = std::chrono::milliseconds(std::max(FSliceTime, 0));
-  while (FSwept < Pages) {
-    const int Page = (FFrom + FSwept) % Pages;
-    ++FSwept;
-    try {
-      const std::vector<TMatch>& Matches = MatchesOn(Page);
-      // The first match reached is the one to show.
-      if (!FHasCurrent && !Matches.empty()) {
-        FCurrent = Matches.front();
-        FCurrentIndex = 0;
-        FHasCurrent = true;
-      }
-    } catch (const Fmx::Exception& Error) {
-      // A damaged page has no matches; the others are still searched.
-      if (FError.empty())
-        FError = u"page " + Fmx::IntToStr(Page + 1) + u": " + Error.Message();
-    }
-    if (std::chrono::steady_clock::now() - Began >= Budget)
+void TDocumentSearch::SliceDone() {
+  // The first match the sweep has reached is the one to show. Pages the
+  // sweep passes were searched by it, or before it for the screen.
+  const int Pages = FSearch->GetPageCount();
+  while (!FHasCurrent && FPassedWithout < Pages) {
+    const int Page = (FFrom + FPassedWithout) % Pages;
+    if (!FSearch->GetPageSearched(Page + 1))
       break;
+    if (!FSearch->GetPageMatches(Page + 1).empty())
+      FindFrom(Page, 0, true, true);
+    else
+      ++FPassedWithout;
   }
-  if (FSwept >= Pages)
-    Stop();
-  else
-    FTimer->SetEnabled(true);
   if (FOnProgress)
     FOnProgress(this);
 }
 
-const std::vector<TMatch>& TDocumentSearch::MatchesOn(int Page) {
-  auto Found = FPages.find(Page);
-  if (Found != FPages.end())
-    return Found->second;
-  // Only pages of the document are kept: their number says when all are done.
-  static const std::vector<TMatch> NoMatches;
+std::vector<TMatch> TDocumentSearch::MatchesOn(int Page) {
+  std::vector<TMatch> Matches;
   if (!IsActive() || Page < 0 || Page >= GetPageCount())
-    return NoMatches;
-  // Kept before the engine is asked: a page that fails is not asked again.
-  std::vector<TMatch>& Matches = FPages[Page];
-  FPdf->SetPageNumber(Page + 1);
-  const int Count = static_cast<int>(FText.size());
-  for (int Start = FPdf->FindFirst(FText, {}, 0, true); Start >= 0; Start = FPdf->FindNext()) {
-    // The engine can report a match again at the same place; never loop.
-    if (!Matches.empty() && Start <= Matches.back().Start)
-      break;
-    Matches.push_back({Page, Start, Count});
+    return Matches;
+  TPdfSearchMatches Found;
+  try {
+    Found = FSearch->SearchPage(Page + 1);
+  } catch (const Fmx::Exception&) {
+    // A damaged page has no matches; the search keeps its error.
   }
+  for (const TPdfSearchMatch& Match : Found)
+    Matches.push_back({Page, Match.StartIndex, Match.Count});
   return Matches;
-}
-
-int TDocumentSearch::CountFound() const {
-  int Total = 0;
-  for (const auto& [Page, Matches] : FPages)
-    Total += static_cast<int>(Matches.size());
-  return Total;
 }
 
 int TDocumentSearch::CountAll() {
   if (!IsActive())
     return 0;
-  int Total = 0;
-  const int Pages = FPdf->GetPageCount();
+  const int Pages = GetPageCount();
   for (int Page = 0; Page < Pages; ++Page)
-    Total += static_cast<int>(MatchesOn(Page).size());
-  return Total;
+    if (!FSearch->GetPageSearched(Page + 1))
+      MatchesOn(Page);
+  return CountFound();
 }
 
 int TDocumentSearch::GetCurrentOrdinal() {
@@ -135,15 +102,15 @@ int TDocumentSearch::GetCurrentOrdinal() {
 bool TDocumentSearch::FindFrom(int Page, int Index, bool Forward, bool SearchedOnly) {
   if (!IsActive())
     return false;
-  const int Pages = FPdf->GetPageCount();
+  const int Pages = GetPageCount();
   if (Pages <= 0)
     return false;
   // Each page once, then the start page again for the matches before Index.
   for (int Turn = 0; Turn <= Pages; ++Turn) {
     const int At = ((Page + (Forward ? Turn : -Turn)) % Pages + Pages) % Pages;
-    if (SearchedOnly && !FPages.contains(At))
+    if (SearchedOnly && !FSearch->GetPageSearched(At + 1))
       return false;
-    const std::vector<TMatch>& Matches = MatchesOn(At);
+    const std::vector<TMatch> Matches = MatchesOn(At);
     if (Matches.empty())
       continue;
     const int Count = static_cast<int>(Matches.size());
@@ -171,24 +138,20 @@ bool TDocumentSearch::Step(bool Forward) {
   // While a search runs, only the pages it has done are known; searching
   // the others here would hold up the window.
   if (!FHasCurrent)
-    return !FRunning && First(0, Forward);
-  return FindFrom(FCurrent.Page, FCurrentIndex + (Forward ? 1 : -1), Forward, FRunning);
+    return !IsRunning() && First(0, Forward);
+  return FindFrom(FCurrent.Page, FCurrentIndex + (Forward ? 1 : -1), Forward, IsRunning());
 }
 
 bool TDocumentSearch::GetCurrentOrigin(double& PageX, double& PageY) {
   if (!FHasCurrent || !IsActive())
     return false;
-  try {
-    FPdf->SetPageNumber(FCurrent.Page + 1);
-    if (FPdf->RectangleCount(FCurrent.Start, FCurrent.Count) <= 0)
-      return false;
-    const TPdfRectangle Rect = FPdf->GetRectangle(0);
-    PageX = Rect.Left;
-    PageY = Rect.Top;
-    return true;
-  } catch (const Fmx::Exception&) {
+  const TPdfSearchMatches OnPage = FSearch->GetPageMatches(FCurrent.Page + 1);
+  const auto Index = static_cast<size_t>(FCurrentIndex);
+  if (Index >= OnPage.size() || OnPage[Index].Rectangles.empty())
     return false;
-  }
+  PageX = OnPage[Index].Rectangles.front().Left;
+  PageY = OnPage[Index].Rectangles.front().Top;
+  return true;
 }
 
 void TDocumentSearch::PaintOn(TFPdfView& View) {

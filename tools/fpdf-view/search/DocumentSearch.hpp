@@ -1,15 +1,14 @@
-// Searching the whole document: matches collected page by page and kept per
-// page; one of them is the current match. A search of every page runs in
-// slices between the application's messages, so that a long document never
-// freezes the window, and its first match shows as soon as it is reached.
+// Searching the whole document for the viewer: the unit's TFPdfSearch finds
+// the matches, a slice of pages at a time between the application's
+// messages, so that a long document never freezes the window; this part adds
+// the current match, moving between matches, and painting them. The first
+// match reached becomes the current one as soon as it is found.
 #pragma once
 
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
+#include <Velmont/FireMonkey/PDFium/PdfSearch.hpp>
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
-#include <Fmx/Timers.hpp>
-
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,35 +31,34 @@ public:
   // Forgets every match and stops the running search; an empty Text
   // searches nothing.
   void Reset(Velmont::FireMonkey::PDFium::TFPdf* Pdf, const Fmx::UnicodeString& Text);
-  const Fmx::UnicodeString& GetText() const { return FText; }
-  bool IsActive() const { return FPdf && !FText.empty(); }
+  const Fmx::UnicodeString& GetText() const { return FSearch->GetText(); }
+  bool IsActive() const { return FSearch->GetPdf() && !FSearch->GetText().empty(); }
 
   // Searches every page, from page From (0-based) to the end and on from
   // the first page, a slice of pages now and the others a slice at a time
   // from a timer of the application, telling OnProgress after each slice.
-  // The first match reached becomes the current one.
   void Start(int From);
-  bool IsRunning() const { return FRunning; }
+  bool IsRunning() const { return FSearch->GetRunning(); }
   // Searches the next slice: at least one page, then more while the slice
   // has taken less than SliceTime. Then tells OnProgress.
-  void SearchSlice();
+  void SearchSlice() { FSearch->Step(); }
   // How long a slice may go on (milliseconds) before the application's
   // messages are served; 0 searches one page a slice.
-  void SetSliceTime(int Milliseconds) { FSliceTime = Milliseconds; }
+  void SetSliceTime(int Milliseconds) { FSearch->SetSliceTime(Milliseconds); }
   // Pages of the running or last search done, and the document's pages.
-  int GetSweptPages() const { return FSwept; }
-  int GetPageCount();
+  int GetSweptPages() const { return FSearch->GetPagesSearched(); }
+  int GetPageCount() { return FSearch->GetPageCount(); }
   // Every page has been searched.
   bool IsComplete();
   // The first page the running or last search could not read, and why;
   // empty when it read every page.
-  const Fmx::UnicodeString& GetError() const { return FError; }
+  Fmx::UnicodeString GetError() const;
   void SetOnProgress(Fmx::TNotifyEvent Handler) { FOnProgress = std::move(Handler); }
 
   // The matches of a page, searched on the first call.
-  const std::vector<TMatch>& MatchesOn(int Page);
+  std::vector<TMatch> MatchesOn(int Page);
   // The matches found so far.
-  int CountFound() const;
+  int CountFound() const { return FSearch->GetMatchCount(); }
   // Searches every page not searched yet; the total.
   int CountAll();
   // The current match, when there is one.
@@ -87,23 +85,19 @@ public:
 private:
   // SearchedOnly stops at the first page not searched yet.
   bool FindFrom(int Page, int Index, bool Forward, bool SearchedOnly);
-  void Stop();
+  // After each slice: the first match the sweep has reached, if none is
+  // current yet, then OnProgress.
+  void SliceDone();
 
-  Velmont::FireMonkey::PDFium::TFPdf* FPdf = nullptr;
-  Fmx::UnicodeString FText;
-  std::map<int, std::vector<TMatch>> FPages;
+  std::unique_ptr<Velmont::FireMonkey::PDFium::TFPdfSearch> FSearch;
   TMatch FCurrent;
   // Index of the current match in its page's list.
   int FCurrentIndex = -1;
   bool FHasCurrent = false;
-
-  // The running search: its first page and how many pages it has done.
-  std::unique_ptr<Fmx::TTimer> FTimer;
-  bool FRunning = false;
+  // The running search's first page, and how many pages from it the sweep
+  // has passed without a match.
   int FFrom = 0;
-  int FSwept = 0;
-  int FSliceTime = 30;
-  Fmx::UnicodeString FError;
+  int FPassedWithout = 0;
   Fmx::TNotifyEvent FOnProgress;
 };
 

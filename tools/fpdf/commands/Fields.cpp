@@ -5,8 +5,11 @@
 #include "Output.hpp"
 #include "PageListing.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,22 +26,45 @@ struct FieldsOptions {
   bool AsJson = false;
 };
 
-// The widgets of the current page; one the engine cannot read is reported
-// and left out.
-std::vector<FormWidget> PageWidgets(TFPdf& Pdf, int32_t Page, Console& Console) {
-  std::vector<FormWidget> Widgets;
-  FormPageRegistration Registered(Pdf);
-  for (int32_t Index = 0, Count = Pdf.GetAnnotationCount(); Index < Count; ++Index) {
-    try {
-      FormWidget Widget;
-      if (ReadWidget(Pdf, Page, Index, Widget))
-        Widgets.push_back(std::move(Widget));
-    } catch (const std::exception& Error) {
-      ReportItemProblem(Console, PageItem(Page, "annotation", Index), Error);
+// One widget as the listing shows it: the field it belongs to, and its place
+// among the field's widgets.
+struct ListedWidget {
+  const TPdfFormField* Field;
+  size_t Control;
+  const TPdfFormWidget& Widget() const { return Field->Widgets[Control]; }
+};
+
+// The document's fields, read once for all the pages listed, and each page's
+// widgets in annotation order.
+class DocumentFields {
+public:
+  const std::vector<ListedWidget>& OnPage(TFPdf& Pdf, int32_t Page) {
+    // A document that cannot be read fails every page alike, and is read once.
+    if (FFailed)
+      std::rethrow_exception(FFailed);
+    if (!FFields) {
+      try {
+        FFields = Pdf.GetFormFields();
+      } catch (...) {
+        FFailed = std::current_exception();
+        throw;
+      }
+      for (const TPdfFormField& Field : *FFields)
+        for (size_t Control = 0; Control < Field.Widgets.size(); ++Control)
+          FPages[Field.Widgets[Control].PageNumber].push_back({&Field, Control});
+      for (auto& [Number, Widgets] : FPages)
+        std::sort(Widgets.begin(), Widgets.end(), [](const ListedWidget& A, const ListedWidget& B) {
+          return A.Widget().AnnotationIndex < B.Widget().AnnotationIndex;
+        });
     }
+    return FPages[Page];
   }
-  return Widgets;
-}
+
+private:
+  std::optional<TPdfFormFields> FFields;
+  std::exception_ptr FFailed;
+  std::map<int32_t, std::vector<ListedWidget>> FPages;
+};
 
 // The engine's 0 is a size chosen to fit the field.
 std::string FormatFontSize(float Size) {
@@ -51,59 +77,60 @@ std::string FormatFontSize(float Size) {
 }
 
 // Index, name, type and rectangle, then each part that applies to the field.
-void PrintFields(TFPdf& Pdf, int32_t Page, Console& Console) {
-  std::vector<FormWidget> Widgets = PageWidgets(Pdf, Page, Console);
+void PrintFields(const std::vector<ListedWidget>& Widgets, int32_t Page, Console& Console) {
   std::ostream& Out = Console.Out;
   Out << "page " << Page << ": " << Widgets.size()
       << (Widgets.size() == 1 ? " field\n" : " fields\n");
-  for (const FormWidget& Widget : Widgets) {
-    const TPdfFormFieldInfo& Info = Widget.Info;
-    Out << "  " << Widget.Index << ' ' << Quote(Widget.Name) << ' ' << FieldTypeName(Info.FieldType)
-        << ' ' << FormatRectangle(Widget.Rectangle);
-    std::vector<std::string> Flags = FieldFlagList(Info.Flags);
+  for (const ListedWidget& Listed : Widgets) {
+    const TPdfFormField& Field = *Listed.Field;
+    const TPdfFormWidget& Widget = Listed.Widget();
+    Out << "  " << Widget.AnnotationIndex << ' ' << Quote(Utf8(Field.Name)) << ' '
+        << FieldTypeName(Field.FieldType) << ' ' << FormatRectangle(Widget.Rectangle);
+    std::vector<std::string> Flags = FieldFlagList(Field.Flags);
     for (size_t Flag = 0; Flag < Flags.size(); ++Flag)
       Out << (Flag == 0 ? " flags " : ",") << Flags[Flag];
-    Out << " value " << Quote(Widget.Value);
+    Out << " value " << Quote(Utf8(Field.Value));
     // A selected option is marked with a star.
-    for (size_t Option = 0; Option < Info.OptionLabels.size(); ++Option)
-      Out << (Option == 0 ? " options " : " ") << (Info.OptionSelected[Option] ? "*" : "")
-          << Quote(Utf8(Info.OptionLabels[Option]));
-    if (IsButton(Info.FieldType))
-      Out << " export " << Quote(Utf8(Info.ExportValue))
-          << (Info.Checked ? " checked" : " unchecked");
-    if (Info.GroupCount > 1 && Info.GroupIndex >= 0)
-      Out << " control " << Info.GroupIndex + 1 << " of " << Info.GroupCount;
-    if (Info.FontSize >= 0)
-      Out << " font-size " << FormatFontSize(Info.FontSize);
+    for (size_t Option = 0; Option < Field.OptionLabels.size(); ++Option)
+      Out << (Option == 0 ? " options " : " ") << (Field.OptionSelected[Option] ? "*" : "")
+          << Quote(Utf8(Field.OptionLabels[Option]));
+    if (IsButton(Field.FieldType))
+      Out << " export " << Quote(Utf8(Widget.ExportValue))
+          << (Widget.Checked ? " checked" : " unchecked");
+    if (Field.Widgets.size() > 1)
+      Out << " control " << Listed.Control + 1 << " of " << Field.Widgets.size();
+    if (Widget.FontSize >= 0)
+      Out << " font-size " << FormatFontSize(Widget.FontSize);
     Out << '\n';
   }
 }
 
-Json FieldJson(const FormWidget& Widget) {
-  const TPdfFormFieldInfo& Info = Widget.Info;
+Json FieldJson(const ListedWidget& Listed) {
+  const TPdfFormField& Field = *Listed.Field;
+  const TPdfFormWidget& Widget = Listed.Widget();
   Json Options = Json::array();
-  for (size_t Option = 0; Option < Info.OptionLabels.size(); ++Option)
-    Options.push_back(Json{{"label", Utf8(Info.OptionLabels[Option])},
-                           {"selected", static_cast<bool>(Info.OptionSelected[Option])}});
-  bool Button = IsButton(Info.FieldType);
-  return Json{{"index", Widget.Index},
-              {"name", Widget.Name},
-              {"type", FieldTypeName(Info.FieldType)},
+  for (size_t Option = 0; Option < Field.OptionLabels.size(); ++Option)
+    Options.push_back(Json{{"label", Utf8(Field.OptionLabels[Option])},
+                           {"selected", static_cast<bool>(Field.OptionSelected[Option])}});
+  bool Button = IsButton(Field.FieldType);
+  return Json{{"index", Widget.AnnotationIndex},
+              {"name", Utf8(Field.Name)},
+              {"type", FieldTypeName(Field.FieldType)},
               {"rectangle", RectangleJson(Widget.Rectangle)},
-              {"flags", FieldFlagList(Info.Flags)},
-              {"value", Widget.Value},
+              {"flags", FieldFlagList(Field.Flags)},
+              {"value", Utf8(Field.Value)},
               {"options", std::move(Options)},
-              {"checked", Button ? Json(Info.Checked) : Json()},
-              {"exportValue", Button ? Json(Utf8(Info.ExportValue)) : Json()},
-              {"groupCount", Info.GroupCount},
-              {"groupIndex", Info.GroupIndex},
-              {"fontSize", Info.FontSize >= 0 ? Json(Points(Info.FontSize)) : Json()}};
+              {"checked", Button ? Json(Widget.Checked) : Json()},
+              {"exportValue", Button ? Json(Utf8(Widget.ExportValue)) : Json()},
+              {"groupCount", Field.Widgets.size()},
+              {"groupIndex", Listed.Control},
+              {"fontSize", Widget.FontSize >= 0 ? Json(Points(Widget.FontSize)) : Json()}};
 }
 
-Json FieldsJson(TFPdf& Pdf, int32_t Page, Console& Console) {
+Json FieldsJson(const std::vector<ListedWidget>& Widgets, int32_t Page) {
   Json Fields = Json::array();
-  for (const FormWidget& Widget : PageWidgets(Pdf, Page, Console))
-    Fields.push_back(FieldJson(Widget));
+  for (const ListedWidget& Listed : Widgets)
+    Fields.push_back(FieldJson(Listed));
   return Json{{"page", Page}, {"fields", std::move(Fields)}};
 }
 
@@ -119,8 +146,13 @@ void AddFieldsCommand(CLI::App& App, Console& Console) {
   Command->add_option("--pages", Options->Pages, "Pages, e.g. 1,3,5-7 or 5- (default: all)");
   AddJsonFlag(*Command, Options->AsJson);
   Command->callback([Options, &Console] {
-    ListPages(Options->Document, Options->Pages, Options->AsJson, Console, PrintFields,
-              [&Console](TFPdf& Pdf, int32_t Page) { return FieldsJson(Pdf, Page, Console); });
+    auto Fields = std::make_shared<DocumentFields>();
+    ListPages(
+        Options->Document, Options->Pages, Options->AsJson, Console,
+        [Fields](TFPdf& Pdf, int32_t Page, Fpdf::Console& Out) {
+          PrintFields(Fields->OnPage(Pdf, Page), Page, Out);
+        },
+        [Fields](TFPdf& Pdf, int32_t Page) { return FieldsJson(Fields->OnPage(Pdf, Page), Page); });
   });
 }
 

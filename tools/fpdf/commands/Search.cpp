@@ -35,9 +35,9 @@ struct SearchOptions {
 constexpr int32_t ContextLength = 30;
 
 // The match with some text on either side, on one line.
-std::string Excerpt(TFPdf& Pdf, int32_t Index, int32_t Length) {
+std::string Excerpt(FPDF_TEXTPAGE TextPage, int32_t Index, int32_t Length) {
   int32_t Start = std::max(0, Index - ContextLength);
-  Fmx::UnicodeString Text = Pdf.Text(Start, Index - Start + Length + ContextLength);
+  Fmx::UnicodeString Text = GetText(TextPage, Start, Index - Start + Length + ContextLength);
   return OneLine(Fmx::ToUtf8(Text));
 }
 
@@ -79,28 +79,44 @@ struct Wanted {
   int32_t Length = 0;
 };
 
-// The matches on Page. A page that cannot be opened, or fails half way, is
-// reported on Console and keeps none of its matches, so that the ones shown
-// are whole.
-std::vector<Match> SearchPage(TFPdf& Pdf, int32_t Page, const Wanted& Sought, Console& Console) {
-  std::vector<Match> OnPage;
-  if (!OpenListedPage(Pdf, Page, Console))
-    return OnPage;
-  try {
-    for (int32_t Index = Pdf.FindFirst(Sought.Text, Sought.Flags, 0, true); Index >= 0;
-         Index = Pdf.FindNext()) {
-      Match Found{Page, Index, Excerpt(Pdf, Index, Sought.Length), {}};
-      for (int32_t Rectangle = 0, Count = Pdf.RectangleCount(Index, Sought.Length);
-           Rectangle < Count; ++Rectangle)
-        Found.Rectangles.push_back(Pdf.GetRectangle(Rectangle));
-      OnPage.push_back(std::move(Found));
-    }
-  } catch (const std::exception& Error) {
-    ReportItemProblem(Console, PageItem(Page), Error);
-    OnPage.clear();
+// The unit's document search over one open document, page by page, with the
+// text around each match read while its page is open.
+class PageSearch {
+public:
+  PageSearch(std::unique_ptr<TFPdf> Opened, const Wanted& Sought)
+      : Pdf(std::move(Opened)), Length(Sought.Length) {
+    Search.SetPdf(Pdf.get());
+    Search.SetText(Sought.Text);
+    Search.SetOptions(Sought.Flags);
+    Search.SetOnMatch([this](Fmx::TObject*, const TPdfSearchMatch& Found) {
+      OnPage.push_back({Found.PageNumber, Found.StartIndex,
+                        Excerpt(Search.GetTextPage(), Found.StartIndex, Length), Found.Rectangles});
+    });
   }
-  return OnPage;
-}
+
+  // The matches on Page. A page that cannot be read is reported on Console
+  // and has none.
+  std::vector<Match> Find(int32_t Page, Console& Console) {
+    OnPage.clear();
+    // Each page afresh: a range may name a page twice, and the matches of
+    // the pages before are the caller's now.
+    Search.Clear();
+    try {
+      Search.SearchPage(Page);
+    } catch (const std::exception& Error) {
+      ReportItemProblem(Console, PageItem(Page), Error);
+      OnPage.clear();
+    }
+    return std::move(OnPage);
+  }
+
+private:
+  std::unique_ptr<TFPdf> Pdf;
+  // Bound to Pdf, so it goes first.
+  TFPdfSearch Search{nullptr};
+  int32_t Length;
+  std::vector<Match> OnPage;
+};
 
 // A page's matches on their way from a worker: JSON keeps every number as
 // it was.
@@ -133,10 +149,10 @@ std::vector<Match> SearchInWorkers(const SearchOptions& Options, const Wanted& S
   RunInWorkersInOrder(
       Pages, Workers,
       [&]() -> PageJob {
-        std::shared_ptr<TFPdf> Own = OpenDocument(Options.Document);
-        return [Own, &Sought](int32_t Page) {
+        auto Own = std::make_shared<PageSearch>(OpenDocument(Options.Document), Sought);
+        return [Own](int32_t Page) {
           return CollectPageOutput([&](std::string& Out, Fpdf::Console& Local) {
-            Out = PackMatches(SearchPage(*Own, Page, Sought, Local));
+            Out = PackMatches(Own->Find(Page, Local));
           });
         };
       },
@@ -168,8 +184,9 @@ void RunSearch(const SearchOptions& Options, Console& Console) {
     Pdf.reset();
     Matches = SearchInWorkers(Options, Sought, Pages, Workers, Console);
   } else {
+    PageSearch Search(std::move(Pdf), Sought);
     for (int32_t Page : Pages) {
-      std::vector<Match> OnPage = SearchPage(*Pdf, Page, Sought, Console);
+      std::vector<Match> OnPage = Search.Find(Page, Console);
       std::move(OnPage.begin(), OnPage.end(), std::back_inserter(Matches));
     }
   }

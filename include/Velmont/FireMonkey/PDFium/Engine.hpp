@@ -16,10 +16,21 @@ namespace Velmont::FireMonkey::PDFium {
 
 class TFPdf;
 
-// The one exception class of the unit: a message and nothing else.
+// The exception every failure of the unit raises: a message and nothing else.
 class EPdfError : public Fmx::Exception {
 public:
   using Fmx::Exception::Exception;
+};
+
+// A form field refused a value (TFPdf::FillFormField): the message names the
+// field and says why. Raised before anything is changed.
+class EPdfFormFieldError : public EPdfError {
+public:
+  EPdfFormFieldError(Fmx::UnicodeString FieldName, Fmx::UnicodeString Message);
+  const Fmx::UnicodeString& GetFieldName() const noexcept { return FFieldName; }
+
+private:
+  Fmx::UnicodeString FFieldName;
 };
 
 // Engine start and stop. The engine is started lazily by the first document

@@ -29,8 +29,9 @@ class TFPdfView;
 
 namespace Detail {
 
-// What a document component asks of the views bound to it; TFPdfView answers
-// it, and the component knows its views through nothing else.
+// What a document component asks of the views bound to it; TFPdfView and
+// TFPdfSearch answer it, and the component knows its views through nothing
+// else.
 class TBoundView {
 public:
   // The component has been read from a stored form: apply the view's own
@@ -42,6 +43,10 @@ public:
   // The form layer asks for Page to be repainted: when the view shows it,
   // repaint and answer true.
   virtual bool RepaintIfShowing(FPDF_PAGE Page) = 0;
+  // Fields of page PageNumber were filled through a page the component
+  // opened for it: when the view shows that page, have the form layer take
+  // its widgets afresh (its own still hold the old appearances) and repaint.
+  virtual void RefreshFormPage(int32_t /*PageNumber*/) {}
 
 protected:
   virtual ~TBoundView() = default;
@@ -132,8 +137,10 @@ void SetAnnotationData(FPDF_ANNOTATION Annotation, const TPdfAnnotation& Data);
 // Annotation dictionary key of a form field's value.
 inline constexpr const char* FPDFANNOT_TEXTTYPE_V = "V";
 
-// The value of a field, read from and written to its dictionary directly:
-// writing regenerates no appearance and repaints nothing.
+// The raw value (/V) of one widget's dictionary, read and written directly:
+// writing makes no appearance and repaints nothing, and a widget whose field
+// keeps its value in a parent (a radio button) reads "". TFPdf::FillFormField
+// and TFPdf::GetFormFields work on fields as a user sees them.
 Fmx::UnicodeString GetFormField(FPDF_ANNOTATION Annotation);
 Fmx::UnicodeString GetFormField(FPDF_PAGE Page, int32_t Index);
 void SetFormField(FPDF_PAGE Page, int32_t Index, const Fmx::UnicodeString& Value);
@@ -234,6 +241,14 @@ public:
                                            Fmx::TAlphaColor Color);
   void RenderPage(Fmx::TBitmap* Bitmap, int32_t X, int32_t Y, int32_t Width, int32_t Height,
                   TRotation Rotation, TRenderOptions Options, Fmx::TAlphaColor Color);
+  // The whole current page at Dpi dots per inch, upright as it shows (its
+  // own rotation applied, no further turn): its width and height in points
+  // times Dpi / 72, rounded, at least 1 pixel each. A Dpi that is not a
+  // finite number above 0 raises EPdfError, and so does a size over the
+  // bitmap pixel limit (Fmx::SetMaxBitmapPixels), before anything is
+  // allocated.
+  std::unique_ptr<Fmx::TBitmap> RenderPage(double Dpi, TRenderOptions Options = {reAnnotations},
+                                           Fmx::TAlphaColor Color = Fmx::TAlphaColors::White);
   std::unique_ptr<Fmx::TBitmap> RenderTile(int32_t X, int32_t Y, int32_t Width, int32_t Height,
                                            int32_t RenderWidth, int32_t RenderHeight,
                                            TRotation Rotation, TRenderOptions Options,
@@ -399,6 +414,10 @@ public:
   // Form fields of the current page. X and Y are page points; the position
   // members need the form-fill environment, the index members do not.
   int32_t GetFormFieldCount();
+  // The raw value of one widget's dictionary (/V): written as it is, with no
+  // appearance made and nothing repainted, and read as "" for a widget whose
+  // field keeps its value in a parent (a radio button). FillFormField and
+  // GetFormFields work on fields as a user sees them.
   Fmx::UnicodeString GetFormField(int32_t Index);
   void SetFormField(int32_t Index, const Fmx::UnicodeString& Value);
   Fmx::UnicodeString GetFormFieldAt(float X, float Y);
@@ -409,6 +428,33 @@ public:
   // The field under the point, or nullptr; the caller closes it with
   // FPDFPage_CloseAnnot.
   FPDF_ANNOTATION GetFormFieldAtPos(float X, float Y);
+
+  // Form fields by name: the whole document.
+  // Each needs the form-fill environment (FormFill and an active document)
+  // and works on pages it opens for itself: the current page stays, and
+  // OnPageChange does not fire. Views showing a changed page repaint it.
+  // Every field of the document, one record a field, in page and annotation
+  // order. The engine makes the appearances a page lacks while it reads it
+  // (it does the same for a view that shows the page). A damaged page or
+  // widget that the engine cannot open is left out.
+  TPdfFormFields GetFormFields();
+  // Raises EPdfFormFieldError when there is no field Name.
+  TPdfFormField GetFormFieldByName(const Fmx::UnicodeString& Name);
+  // Gives the field Name the Value a user writes: a text field's text; the
+  // label of an option of a list or combo box (an editable combo box also
+  // takes a text of its own); a check box's or radio button's export value,
+  // or "on" (when the field has a single export value) or "off", in any
+  // case; a radio group goes off only by turning another button on. The
+  // value goes through the engine's form layer, as typing or a click would,
+  // so that every widget of the field gets an appearance showing it. A value
+  // the field cannot take raises EPdfFormFieldError, naming the field and
+  // why, before anything is changed: an unknown field, no such option or
+  // export value, a line break in a single-line field, a read-only field, a
+  // push button or a signature, a text longer than the field's MaxLength.
+  void FillFormField(const Fmx::UnicodeString& Name, const Fmx::UnicodeString& Value);
+  // Checks every value first and changes nothing when one is refused; a
+  // field named twice must be given the same value.
+  void FillFormFields(const TPdfFormFieldValues& Values);
 
   FPDF_DOCUMENT GetDocument() const { return FDocument; }
   FPDF_PAGE GetPage() const { return FPage; }
@@ -444,8 +490,10 @@ protected:
 
 private:
   // A view binds itself and works on its own page through the operations
-  // below; it writes none of this component's fields.
+  // below; it writes none of this component's fields. A search binds itself
+  // the same way, to learn when the document closes.
   friend class TFPdfView;
+  friend class TFPdfSearch;
   friend void FormFillInvalidate(FPDF_FORMFILLINFO*, FPDF_PAGE, double, double, double, double);
   friend int FormFillSetTimer(FPDF_FORMFILLINFO*, int, TimerCallback);
   friend void FormFillKillTimer(FPDF_FORMFILLINFO*, int);

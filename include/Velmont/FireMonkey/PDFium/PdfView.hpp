@@ -200,6 +200,7 @@ private:
   void ApplyStoredActive() override { SetActive(FActive); }
   void CloseWithDocument() override;
   bool RepaintIfShowing(FPDF_PAGE Page) override;
+  void RefreshFormPage(int32_t PageNumber) override;
 
   bool IsDesigning() const { return ComponentState().Contains(Fmx::csDesigning); }
   bool IsLoading() const { return ComponentState().Contains(Fmx::csLoading); }
@@ -213,12 +214,19 @@ private:
   // Runs one input call of the engine's form layer, then surfaces what an
   // application's handler threw inside it.
   template <typename Call> void ForwardToForms(Call&& EngineCall);
+  // Tells the form layer the pointer is at the page point (PageX, PageY),
+  // and notes where that was.
+  void MoveFormPointer(Fmx::TShiftState Shift, double PageX, double PageY);
 
   bool FActive = false;
   Fmx::TAlphaColor FColor = Fmx::TAlphaColors::White;
   FPDF_SCHHANDLE FFind = nullptr;
   // The running search is for an empty text, which the engine never finishes.
   bool FFindEmpty = false;
+  // The page and point of the last move the form layer heard: it acts on a
+  // press through the widget that move found.
+  FPDF_PAGE FFormPointerPage = nullptr;
+  TPdfPoint FFormPointer;
   TLinkAnnotations FLinkAnnotations;
   TRenderOptions FOptions;
   FPDF_PAGE FPage = nullptr;

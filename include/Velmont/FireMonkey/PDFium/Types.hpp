@@ -19,6 +19,10 @@ namespace Velmont::FireMonkey::PDFium {
 // Quarter turns clockwise; the ordinal is the engine's rotation code.
 enum TRotation : uint8_t { ro0, ro90, ro180, ro270 };
 
+// How TFPdfDocumentView sizes its pages: at its Zoom, or at the zoom that
+// fits the widest page's width or the current page whole into the viewport.
+enum TZoomMode : uint8_t { zmCustom, zmFitWidth, zmFitPage };
+
 enum TRenderOption : uint8_t {
   reAnnotations,
   reLcd,
@@ -283,5 +287,56 @@ struct TPdfFormFieldInfo {
   int32_t GroupCount = -1;
   int32_t GroupIndex = -1;
 };
+
+// Form fields by name, document-wide: one record a field, however many
+// widgets (controls) show it.
+
+// One widget of a field.
+struct TPdfFormWidget {
+  // 1-based.
+  int32_t PageNumber = 0;
+  // The widget's index in its page's annotation list, 0-based.
+  int32_t AnnotationIndex = 0;
+  // Page points.
+  TPdfRectangle Rectangle;
+  // The "on" value of a check box or radio button; empty for other fields.
+  Fmx::UnicodeString ExportValue;
+  bool Checked = false;
+  // The size of the widget's text in points, 0 for a size that fits the
+  // field, -1.0 when the engine cannot say.
+  float FontSize = -1.0f;
+};
+
+struct TPdfFormField {
+  // Fully qualified, as "parent.child".
+  Fmx::UnicodeString Name;
+  TPdfFormFieldType FieldType = fiUnknown;
+  TPdfFormFieldFlags Flags;
+  // The field's value: a text field's text, a choice field's value as
+  // stored (the export value of the selected option), a check box's or
+  // radio group's export value when one is on, else "Off".
+  Fmx::UnicodeString Value;
+  // The options of a choice field, in the engine's order; the three have
+  // the same length. OptionValues: the engine tells an option's export
+  // value only through the field's value, so an entry holds the export value
+  // of an option that is selected in a field with a single selection, and
+  // the option's label otherwise (the export value of any option whose /Opt
+  // entry is a plain text, as most are).
+  std::vector<Fmx::UnicodeString> OptionLabels;
+  std::vector<Fmx::UnicodeString> OptionValues;
+  std::vector<bool> OptionSelected;
+  // The most characters a text field takes, from the widget or the parent
+  // fields the engine opens; 0 when none is known.
+  int32_t MaxLength = 0;
+  // In page and annotation order.
+  std::vector<TPdfFormWidget> Widgets;
+};
+using TPdfFormFields = std::vector<TPdfFormField>;
+
+struct TPdfFormFieldValue {
+  Fmx::UnicodeString Name;
+  Fmx::UnicodeString Value;
+};
+using TPdfFormFieldValues = std::vector<TPdfFormFieldValue>;
 
 } // namespace Velmont::FireMonkey::PDFium

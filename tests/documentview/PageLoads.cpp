@@ -1,4 +1,4 @@
-#include "PageLoads.hpp"
+#include "documentview/PageLoads.hpp"
 
 #include <Velmont/FireMonkey/PDFium/Api.hpp>
 

@@ -2,7 +2,7 @@
 // frame; rendering from the engine each time costs far more than copying, so
 // the page is rendered in full-width bands, each once, and copied from then
 // on: a scroll step renders only the bands it newly exposes.
-#include "pages/PageView.hpp"
+#include "documentview/PageView.hpp"
 
 #include <Fmx/Canvas.hpp>
 
@@ -10,9 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace FpdfView {
-
-using namespace Velmont::FireMonkey::PDFium;
+namespace Velmont::FireMonkey::PDFium::Detail {
 
 namespace {
 
@@ -45,9 +43,11 @@ Fmx::TRectF VisibleArea(const Fmx::TControl& View) {
 TPageView::TPageView(Fmx::TComponent* Owner) : TFPdfView(Owner) {}
 
 void TPageView::SetLoaded(bool Value) {
+  FMeantLoaded = false;
   if (!Value)
     FBands.clear();
   SetActive(Value);
+  FMeantLoaded = Value && GetActive();
 }
 
 void TPageView::Repaint() {
@@ -69,7 +69,6 @@ void TPageView::Paint() {
   const Fmx::TRectF Visible = VisibleArea(*this);
   if (Visible.IsEmpty())
     return;
-  ++FPaintCount;
   if (PaintFromRender(*Canvas, Visible)) {
     if (GetOnPaint())
       GetOnPaint()(this, Canvas);
@@ -81,8 +80,12 @@ void TPageView::Paint() {
 
 bool TPageView::PaintFromRender(Fmx::TCanvas& Canvas, const Fmx::TRectF& Visible) {
   const double Scale = GetScreenScale();
-  const TRenderKey Key{DevicePixels(Scale, GetWidth()), DevicePixels(Scale, GetHeight()), GetPage(),
-                       GetRotation(), GetOptions().ToInt()};
+  const TRenderKey Key{DevicePixels(Scale, GetWidth()),
+                       DevicePixels(Scale, GetHeight()),
+                       GetPage(),
+                       GetRotation(),
+                       GetOptions().ToInt(),
+                       GetColor()};
   // A band must stay a sane size even for a very wide page.
   if (Key.Width < 1 || Key.Height < 1 || int64_t{Key.Width} * BandHeight > MaxKeptPixels)
     return false;
@@ -155,4 +158,4 @@ void TPageView::MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float 
     Fmx::TControl::MouseUp(Button, Shift, X, Y);
 }
 
-} // namespace FpdfView
+} // namespace Velmont::FireMonkey::PDFium::Detail

@@ -1,6 +1,6 @@
-// One page of the continuous view: a TFPdfView that keeps what it rendered,
-// paints a white placeholder while its page is not loaded, and keeps the
-// mouse of an unloaded page away from the engine.
+// One page of TFPdfDocumentView: a TFPdfView that keeps what it rendered,
+// paints a blank sheet while its page is not loaded, and keeps the mouse of
+// an unloaded page away from the engine.
 #pragma once
 
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
@@ -9,22 +9,19 @@
 #include <map>
 #include <memory>
 
-namespace FpdfView {
+namespace Velmont::FireMonkey::PDFium::Detail {
 
-class TPageView : public Velmont::FireMonkey::PDFium::TFPdfView {
+class TPageView : public TFPdfView {
 public:
   explicit TPageView(Fmx::TComponent* Owner);
 
-  std::string ClassName() const override { return "TPageView"; }
-
   // Loads or unloads the page; an unloaded page keeps no render.
   void SetLoaded(bool Value);
+  // The page was loaded by SetLoaded and not unloaded since; the document
+  // component may have closed it meanwhile.
+  bool GetMeantLoaded() const { return FMeantLoaded; }
   // The engine (form filling) or a change of the view asked for a new render.
   void Repaint() override;
-
-  // Paints of the loaded page that drew something, since the last reset.
-  int GetPaintCount() const { return FPaintCount; }
-  void ResetPaintCount() { FPaintCount = 0; }
 
   // An unloaded page has nothing for the engine: its input stays with the
   // framework.
@@ -41,8 +38,9 @@ private:
     int32_t Width = 0;
     int32_t Height = 0;
     FPDF_PAGE Page = nullptr;
-    Velmont::FireMonkey::PDFium::TRotation Rotation = Velmont::FireMonkey::PDFium::ro0;
+    TRotation Rotation = ro0;
     uint16_t Options = 0;
+    Fmx::TAlphaColor Color = 0;
     bool operator==(const TRenderKey&) const = default;
   };
 
@@ -54,7 +52,7 @@ private:
   // Horizontal bands of the page rendered at the view's size, by index.
   std::map<int, std::unique_ptr<Fmx::TBitmap>> FBands;
   TRenderKey FRenderKey;
-  int FPaintCount = 0;
+  bool FMeantLoaded = false;
 };
 
-} // namespace FpdfView
+} // namespace Velmont::FireMonkey::PDFium::Detail
