@@ -239,23 +239,13 @@ TEST_F(DocumentView, FollowsTheComponentOpeningAndClosingItsDocument) {
 }
 
 TEST_F(DocumentView, ADamagedPageIsReportedAndStaysBlank) {
-  TestSupport::PdfWriter Writer;
-  const int Catalog = Writer.Reserve();
-  const int Tree = Writer.Reserve();
-  const std::string Page =
-      "<< /Type /Page /Parent " + std::to_string(Tree) + " 0 R /MediaBox [0 0 612 792] >>";
-  std::string Kids;
-  for (const std::string& Body : {Page, std::string("(not a page)"), Page})
-    Kids += std::to_string(Writer.AddObject(Body)) + " 0 R ";
-  Writer.SetObject(Tree, "<< /Type /Pages /Kids [" + Kids + "] /Count 3 >>");
-  Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) + " 0 R >>");
   std::vector<int32_t> Failed;
   Pages->SetOnPageError([&](Fmx::TObject*, int32_t PageNumber, const Fmx::UnicodeString&) {
     Failed.push_back(PageNumber);
   });
   // Small pages: all three are near the viewport.
   Pages->SetZoom(25);
-  Open(Writer.Build(Catalog));
+  Open(TestSupport::MakeDocumentWithDamagedPage(3, 2));
   EXPECT_EQ(Failed, (std::vector<int32_t>{2}));
   ASSERT_NE(Pages->GetPageView(2), nullptr);
   EXPECT_FALSE(Pages->GetPageView(2)->GetActive());

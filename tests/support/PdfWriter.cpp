@@ -97,6 +97,21 @@ std::string MakeNumberedDocument(int PageCount) {
   return MakeDocument(Pages);
 }
 
+std::string MakeDocumentWithDamagedPage(int PageCount, int Damaged) {
+  PdfWriter Writer;
+  const int Catalog = Writer.Reserve();
+  const int Tree = Writer.Reserve();
+  const std::string Page =
+      "<< /Type /Page /Parent " + std::to_string(Tree) + " 0 R /MediaBox [0 0 612 792] >>";
+  std::string Kids;
+  for (int Number = 1; Number <= PageCount; ++Number)
+    Kids += std::to_string(Writer.AddObject(Number == Damaged ? "(not a page)" : Page)) + " 0 R ";
+  Writer.SetObject(Tree, "<< /Type /Pages /Kids [" + Kids + "] /Count " +
+                             std::to_string(PageCount) + " >>");
+  Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) + " 0 R >>");
+  return Writer.Build(Catalog);
+}
+
 std::string Encrypt(const std::string& Pdf, const std::string& UserPassword,
                     const std::string& OwnerPassword) {
   QPDF Document;

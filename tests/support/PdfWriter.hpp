@@ -38,6 +38,9 @@ struct PageContent {
 std::string MakeDocument(const std::vector<PageContent>& Pages, const std::string& Version = "1.7");
 // N letter-size pages with the text "Page i".
 std::string MakeNumberedDocument(int PageCount);
+// PageCount empty letter-size pages, of which page Damaged (1-based) is no
+// page at all in the page tree: the engine counts it but cannot load it.
+std::string MakeDocumentWithDamagedPage(int PageCount, int Damaged);
 // The document encrypted with AES-256 for the given passwords.
 std::string Encrypt(const std::string& Pdf, const std::string& UserPassword,
                     const std::string& OwnerPassword);

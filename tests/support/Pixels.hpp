@@ -50,4 +50,24 @@ inline std::vector<std::string> Mask(Fmx::TBitmap& Bitmap, Fmx::TAlphaColor Back
   return Rows;
 }
 
+// A page rectangle as [left, top, right, bottom] in points, y upwards.
+struct PageArea {
+  int Left, Top, Right, Bottom;
+};
+
+// The pixels of a 72 dpi page image (one pixel a point, y downwards) that
+// differ from white inside Where.
+inline int InkIn(Fmx::TBitmap& Image, const PageArea& Where) {
+  Fmx::TBitmapData Pixels;
+  if (!Image.Map(Fmx::TMapAccess::Read, Pixels))
+    return -1;
+  int Ink = 0;
+  const int Height = Image.GetHeight();
+  for (int Y = Height - Where.Top; Y < Height - Where.Bottom; ++Y)
+    for (int X = Where.Left; X < Where.Right; ++X)
+      Ink += Pixels.GetPixel(X, Y) != 0xFFFFFFFFu;
+  Image.Unmap(Pixels);
+  return Ink;
+}
+
 } // namespace TestSupport

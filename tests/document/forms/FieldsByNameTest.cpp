@@ -3,6 +3,7 @@
 #include "support/FillFormPages.hpp"
 #include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 #include "support/Raised.hpp"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,9 @@ using namespace Velmont::FireMonkey::PDFium;
 
 namespace {
 
-// Page rectangles as [left, top, right, bottom] in points, y upwards.
-struct Area {
-  int Left, Top, Right, Bottom;
-};
+using Area = TestSupport::PageArea;
+using TestSupport::InkIn;
+
 constexpr Area NameArea{100, 720, 300, 700};
 constexpr Area AgreeArea{100, 665, 115, 650};
 constexpr Area RedArea{100, 615, 115, 600};
@@ -29,20 +29,6 @@ constexpr Area SizeArea{100, 570, 250, 550};
 constexpr Area FruitArea{100, 520, 250, 450};
 constexpr Area NotesArea{100, 380, 500, 300};
 constexpr Area CityArea{300, 670, 450, 650};
-
-// The pixels of a 72 dpi render that are not white inside Where.
-int InkIn(Fmx::TBitmap& Image, const Area& Where) {
-  Fmx::TBitmapData Pixels;
-  if (!Image.Map(Fmx::TMapAccess::Read, Pixels))
-    return -1;
-  int Ink = 0;
-  const int Height = Image.GetHeight();
-  for (int Y = Height - Where.Top; Y < Height - Where.Bottom; ++Y)
-    for (int X = Where.Left; X < Where.Right; ++X)
-      Ink += Pixels.GetPixel(X, Y) != 0xFFFFFFFFu;
-  Image.Unmap(Pixels);
-  return Ink;
-}
 
 TBytes Saved(TFPdf& Pdf) {
   Fmx::TMemoryStream Stream;

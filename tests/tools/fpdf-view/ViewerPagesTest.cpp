@@ -42,17 +42,7 @@ TEST_F(ViewerPages, OnlyVisiblePagesRenderAndOnlyNearOnesStayLoaded) {
 // the pages down while they are being shown; it stays a white sheet that
 // keeps the mouse from the engine, and the pages around it show.
 TEST_F(ViewerPages, ADamagedPageIsNamedAndTheOthersShow) {
-  TestSupport::PdfWriter Writer;
-  const int Catalog = Writer.Reserve();
-  const int Tree = Writer.Reserve();
-  const std::string Page =
-      "<< /Type /Page /Parent " + std::to_string(Tree) + " 0 R /MediaBox [0 0 612 792] >>";
-  std::string Kids;
-  for (const std::string& Body : {Page, Page, Page, std::string("(not a page)"), Page})
-    Kids += std::to_string(Writer.AddObject(Body)) + " 0 R ";
-  Writer.SetObject(Tree, "<< /Type /Pages /Kids [" + Kids + "] /Count 5 >>");
-  Writer.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(Tree) + " 0 R >>");
-  Open(Writer.Build(Catalog));
+  Open(TestSupport::MakeDocumentWithDamagedPage(5, 4));
   ASSERT_EQ(Pages().GetPageCount(), 5);
   ASSERT_FALSE(Form->GetMessageBar().GetVisible()) << Fmx::ToUtf8(Form->GetMessageBar().GetText());
 

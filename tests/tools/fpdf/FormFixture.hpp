@@ -8,6 +8,7 @@
 
 #include "support/FormPages.hpp"
 #include "support/PdfWriter.hpp"
+#include "support/Pixels.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,31 +20,14 @@
 
 namespace TestSupport {
 
-// Page rectangles of the fixture's fields, [left, top, right, bottom] in points.
-struct Area {
-  int Left, Top, Right, Bottom;
-};
+// Page rectangles of the fixture's fields.
+using Area = PageArea;
 inline constexpr Area NameArea{100, 720, 300, 700};
 inline constexpr Area AgreeArea{100, 665, 115, 650};
 inline constexpr Area RedArea{100, 615, 115, 600};
 inline constexpr Area SizeArea{100, 570, 250, 550};
 inline constexpr Area NotesArea{100, 380, 500, 300};
 inline constexpr Area SquareArea{400, 200, 500, 100};
-
-// The pixels of a 72 dpi page image that differ from white inside Where
-// (one pixel a point, y downwards).
-inline int InkIn(Fmx::TBitmap& Image, const Area& Where) {
-  Fmx::TBitmapData Pixels;
-  if (!Image.Map(Fmx::TMapAccess::Read, Pixels))
-    return -1;
-  int Ink = 0;
-  const int Height = Image.GetHeight();
-  for (int Y = Height - Where.Top; Y < Height - Where.Bottom; ++Y)
-    for (int X = Where.Left; X < Where.Right; ++X)
-      Ink += Pixels.GetPixel(X, Y) != 0xFFFFFFFFu;
-  Image.Unmap(Pixels);
-  return Ink;
-}
 
 class FormFixture : public ::testing::Test {
 protected:
