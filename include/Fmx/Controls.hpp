@@ -140,6 +140,9 @@ public:
   // Marks the control's form for painting on the next turn of the message
   // loop; nothing is painted now.
   virtual void Repaint();
+  // Marks only ARect (local coordinates) for painting: where nothing else
+  // asked for more, the window shows just that part anew.
+  void InvalidateRect(const TRectF& ARect);
   // The canvas while the control paints, else nullptr.
   TCanvas* GetCanvas() const { return FCanvas; }
   // Paints the control and its children into Canvas, its local rectangle

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Fmx {
 
@@ -46,8 +47,18 @@ public:
 
   // Records that the form must be painted; a window host paints it on the
   // next turn of the message loop, PaintForm clears the mark.
-  void Invalidate() { FNeedsPaint = true; }
+  void Invalidate() {
+    FNeedsPaint = true;
+    FWholeInvalid = true;
+  }
+  // Records that Area (form coordinates) must be painted again; when nothing
+  // asked for more, a window host paints and shows only that part. Empty
+  // and non-finite areas are ignored.
+  void InvalidateRect(const TRectF& Area);
   bool GetNeedsPaint() const { return FNeedsPaint; }
+  // What must be painted: the union of the areas asked for, or nothing
+  // (std::nullopt) when the whole form must be.
+  std::optional<TRectF> GetInvalidArea() const;
 
   // Input in form coordinates. A press goes to the topmost control under
   // the point, in its local coordinates, and gives it the focus when it can
@@ -101,6 +112,8 @@ private:
   TControl* FCaptured = nullptr;
   TControl* FHovered = nullptr;
   bool FNeedsPaint = true;
+  bool FWholeInvalid = true;
+  TRectF FInvalidArea;
   // The last press, for double clicks.
   int64_t FLastPressTime = 0;
   TPointF FLastPressPoint;
@@ -128,5 +141,9 @@ std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form);
 // The same into a bitmap the caller keeps between frames, at its size and
 // at Scale device pixels per logical unit.
 void PaintForm(TCommonCustomForm& Form, TBitmap& Into, float Scale);
+// Paints only the device pixels of Area into a bitmap the caller keeps
+// between frames (the pixels around it stay as they are); the form's paint
+// mark is cleared all the same.
+void PaintForm(TCommonCustomForm& Form, TBitmap& Into, float Scale, const TRect& Area);
 
 } // namespace Fmx

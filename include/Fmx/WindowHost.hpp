@@ -51,9 +51,11 @@ public:
   uint32_t GetWindowID() const;
 
   // Paints the form when it asked for it (or the window was exposed or
-  // resized) and shows it; the loop calls this when idle.
+  // resized) and shows it; the loop calls this when idle, once all pending
+  // events are handled. Where the form asked only for parts
+  // (InvalidateRect), only those are painted and shown.
   void PaintIfNeeded();
-  // The window's pixels as they are on screen, read back from the renderer.
+  // The window's pixels as the host last showed them.
   std::unique_ptr<TBitmap> Screenshot() const;
   // Frames presented so far, and how long the last one took from the start
   // of painting to the end of presenting, in microseconds.

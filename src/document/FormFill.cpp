@@ -100,15 +100,15 @@ TPdfFormFieldInfo GetFormFieldInfo(FPDF_FORMHANDLE FormHandle, FPDF_PAGE Page, i
 
 // The engine's host callbacks.
 
-void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double, double, double, double) {
+void FormFillInvalidate(FPDF_FORMFILLINFO* pThis, FPDF_PAGE Page, double Left, double Top,
+                        double Right, double Bottom) {
   TFPdf* Pdf = PdfOf(pThis);
   Detail::GuardCallback(Pdf->FCallbackError, [&] {
-    // The whole view is repainted: its tiles are cheap to redraw, and the
-    // engine's rectangle is in page space the view would have to map.
     if (!Pdf->FPdfViews)
       return;
+    const TPdfRectangle Area{Left, Top, Right, Bottom};
     for (Detail::TBoundView* View : *Pdf->FPdfViews)
-      if (View->RepaintIfShowing(Page))
+      if (View->RepaintIfShowing(Page, Area))
         return;
   });
 }

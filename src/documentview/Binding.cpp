@@ -11,6 +11,7 @@
 #include "engine/Checks.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ std::vector<Detail::TPageSize> ReadPageSizes(TFPdf& Pdf) {
 
 TFPdfDocumentView::TFPdfDocumentView(Fmx::TComponent* Owner)
     : Fmx::TScrollBox(Owner), FColumn(std::make_unique<Detail::TPageColumn>()),
-      FSpacer(std::make_unique<Fmx::TControl>(nullptr)) {
+      FSpacer(std::make_unique<Fmx::TControl>(nullptr)),
+      FRenderBudget(std::make_unique<Detail::TRenderBudget>()) {
   (void)Registered;
   const Detail::TArrangingScope Arranging(FArranging);
   // Paints nothing and lets the mouse through to the box, which has the
@@ -67,12 +69,23 @@ void TFPdfDocumentView::PublishProperties(Fmx::TPropertyList& Properties) {
   Properties.Color(
       "Color", [this] { return FColor; }, [this](Fmx::TAlphaColor V) { SetColor(V); },
       DefaultColor);
+  Properties.Color(
+      "PageColor", [this] { return FPageColor; }, [this](Fmx::TAlphaColor V) { SetPageColor(V); },
+      Fmx::TAlphaColors::White);
   Properties.Float(
       "PageGap", [this] { return double{FPageGap}; },
       [this](double V) { SetPageGap(static_cast<float>(V)); }, double{DefaultPageGap});
   Properties.Component(
       "Pdf", [this] { return FPdf; },
       [this](Fmx::TComponent* V) { SetPdf(dynamic_cast<TFPdf*>(V)); });
+  Properties.Integer(
+      "RenderSlice", [this] { return int64_t{FRenderSlice}; },
+      [this](int64_t V) {
+        if (V < 0 || V > MaxRenderSlice)
+          Detail::RaiseError(u"Render slice out of range: " + Fmx::IntToStr(V));
+        SetRenderSlice(static_cast<int32_t>(V));
+      },
+      0);
   Properties.Enumeration(
       "Rotation", RotationNames, [this] { return int{FRotation}; },
       [this](int V) { SetRotation(static_cast<TRotation>(V)); }, ro0);
@@ -214,6 +227,10 @@ void TFPdfDocumentView::SetColor(Fmx::TAlphaColor Value) {
 void TFPdfDocumentView::Paint() {
   // A document opened or closed since the last look shows now.
   SyncDocument();
+  // The page views paint after the control: they render within this.
+  FRenderBudget->Deadline =
+      FRenderSlice > 0 ? Detail::TRenderClock::now() + std::chrono::milliseconds(FRenderSlice)
+                       : Detail::TRenderClock::time_point::max();
   Fmx::TCanvas* Canvas = GetCanvas();
   if (!Canvas)
     return;

@@ -109,9 +109,10 @@ std::unique_ptr<Detail::TPageView> TFPdfDocumentView::TakeSpareView() {
     View->SetRotation(FRotation);
     return View;
   }
-  auto View = std::make_unique<Detail::TPageView>(nullptr);
+  auto View = std::make_unique<Detail::TPageView>(nullptr, *FRenderBudget);
   Detail::TPageView* Target = View.get();
   View->SetVisible(false);
+  ApplyRenderSettings(*View);
   View->SetPdf(FPdf);
   View->SetRotation(FRotation);
   View->SetParent(this);

@@ -8,6 +8,9 @@
 #include "engine/Shared.hpp"
 #include "page/PageText.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace Velmont::FireMonkey::PDFium {
@@ -220,12 +223,35 @@ void TFPdfView::CloseWithDocument() {
   FActive = false;
 }
 
-bool TFPdfView::RepaintIfShowing(FPDF_PAGE Page) {
+bool TFPdfView::RepaintIfShowing(FPDF_PAGE Page, const TPdfRectangle& Area) {
   if (FPage != Page)
     return false;
-  Repaint();
+  // The engine's rectangles reach a little past a caret or a field's
+  // border: one unit more on each side covers what it draws.
+  constexpr double Margin = 1;
+  const double Limit = std::numeric_limits<float>::max() / 2;
+  const bool Usable = std::isfinite(Area.Left) && std::isfinite(Area.Top) &&
+                      std::isfinite(Area.Right) && std::isfinite(Area.Bottom) &&
+                      std::max({std::fabs(Area.Left), std::fabs(Area.Top), std::fabs(Area.Right),
+                                std::fabs(Area.Bottom)}) < Limit;
+  if (!Usable) {
+    Repaint();
+    return true;
+  }
+  const Fmx::TRect Device = PageToDevice(Area);
+  const auto Low = [](int32_t A, int32_t B) { return static_cast<float>(std::min(A, B) - Margin); };
+  const auto High = [](int32_t A, int32_t B) {
+    return static_cast<float>(std::max(A, B) + Margin);
+  };
+  const Fmx::TRectF Local{Low(Device.Left, Device.Right), Low(Device.Top, Device.Bottom),
+                          High(Device.Left, Device.Right), High(Device.Top, Device.Bottom)};
+  const Fmx::TRectF Shown = Fmx::TRectF::Intersect(Local, GetLocalRect());
+  if (!Shown.IsEmpty())
+    PageAreaChanged(Shown);
   return true;
 }
+
+void TFPdfView::PageAreaChanged(const Fmx::TRectF& Area) { InvalidateRect(Area); }
 
 // The page stays open: its text page, links and the application's view of it
 // stay valid; only the form layer's widgets of it are made anew.

@@ -8,6 +8,9 @@
 namespace FpdfView {
 
 void ConnectWindow(TViewerForm& Form, Fmx::TWindowHost& Host) {
+  // A heavy page renders over several frames, with the window's events
+  // handled between them, instead of holding the window until it is done.
+  Form.GetPages().SetRenderSlice(TViewerForm::RenderSlice);
   Form.SetOnDocumentChange([&Host, &Form](Fmx::TObject*) { Host.SetCaption(Form.GetCaption()); });
   // Several files at once: the first is opened, as one window shows one.
   Host.SetOnDropFiles([&Form](Fmx::TObject*, const std::vector<std::string>& Files) {

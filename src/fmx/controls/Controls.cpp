@@ -190,6 +190,16 @@ void TControl::Repaint() {
     Form->Invalidate();
 }
 
+void TControl::InvalidateRect(const TRectF& ARect) {
+  TCommonCustomForm* Form = GetForm();
+  if (!Form)
+    return;
+  const TPointF TopLeft = LocalToAbsolute({ARect.Left, ARect.Top});
+  const TPointF BottomRight = LocalToAbsolute({ARect.Right, ARect.Bottom});
+  Form->InvalidateRect({std::min(TopLeft.X, BottomRight.X), std::min(TopLeft.Y, BottomRight.Y),
+                        std::max(TopLeft.X, BottomRight.X), std::max(TopLeft.Y, BottomRight.Y)});
+}
+
 void TControl::Realign() {
   if (FRealigning)
     return;

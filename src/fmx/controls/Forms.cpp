@@ -4,6 +4,7 @@
 #include "fmx/controls/Alignment.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Fmx {
@@ -58,6 +59,26 @@ void TCommonCustomForm::SetClientHeight(int Value) {
   Invalidate();
   if (FOnResize)
     FOnResize(this);
+}
+
+void TCommonCustomForm::InvalidateRect(const TRectF& Area) {
+  if (!std::isfinite(Area.Left) || !std::isfinite(Area.Top) || !std::isfinite(Area.Right) ||
+      !std::isfinite(Area.Bottom) || Area.IsEmpty())
+    return;
+  if (!FNeedsPaint || (!FWholeInvalid && FInvalidArea.IsEmpty())) {
+    FInvalidArea = Area;
+  } else if (!FWholeInvalid) {
+    FInvalidArea = {std::min(FInvalidArea.Left, Area.Left), std::min(FInvalidArea.Top, Area.Top),
+                    std::max(FInvalidArea.Right, Area.Right),
+                    std::max(FInvalidArea.Bottom, Area.Bottom)};
+  }
+  FNeedsPaint = true;
+}
+
+std::optional<TRectF> TCommonCustomForm::GetInvalidArea() const {
+  if (FWholeInvalid)
+    return std::nullopt;
+  return FInvalidArea;
 }
 
 TRectF TCommonCustomForm::GetClientRect() const {

@@ -69,7 +69,11 @@ public:
       PaintChildren(Control, Canvas, Base, Origin, Inner);
   }
 
-  static void ClearPaintMark(TCommonCustomForm& Form) { Form.FNeedsPaint = false; }
+  static void ClearPaintMark(TCommonCustomForm& Form) {
+    Form.FNeedsPaint = false;
+    Form.FWholeInvalid = false;
+    Form.FInvalidArea = {};
+  }
 
   static void PaintTo(TControl& Control, TCanvas& Canvas, const TRectF& ARect) {
     if (!std::isfinite(ARect.Left) || !std::isfinite(ARect.Top) || !std::isfinite(ARect.Right) ||
@@ -189,6 +193,23 @@ void PaintForm(TCommonCustomForm& Form, TBitmap& Into, float Scale) {
     Canvas.Clear(Form.GetFill()->GetColor());
   Detail::TPainter::PaintChildren(Form, Canvas, TMatrix::CreateScaling(Scale, Scale), {0, 0},
                                   {0, 0, Into.GetWidth(), Into.GetHeight()});
+}
+
+void PaintForm(TCommonCustomForm& Form, TBitmap& Into, float Scale, const TRect& Area) {
+  if (!std::isfinite(Scale) || Scale <= 0)
+    throw ECanvasError(u"The screen scale must be a finite number above 0");
+  Detail::TPainter::ClearPaintMark(Form);
+  const TRect Clip = TRect::Intersect(Area, {0, 0, Into.GetWidth(), Into.GetHeight()});
+  if (Clip.IsEmpty())
+    return;
+  TCanvas Canvas(Into, Scale);
+  if (!Canvas.BeginScene())
+    return;
+  TSceneScope Scene(Canvas);
+  Canvas.SetClip(Clip);
+  const bool Solid = Form.GetFill()->GetKind() == TBrushKind::Solid;
+  Canvas.Clear(Solid ? Form.GetFill()->GetColor() : TAlphaColors::Null);
+  Detail::TPainter::PaintChildren(Form, Canvas, TMatrix::CreateScaling(Scale, Scale), {0, 0}, Clip);
 }
 
 std::unique_ptr<TBitmap> PaintForm(TCommonCustomForm& Form) {

@@ -1,4 +1,4 @@
-// The window host's inside: one SDL window with its renderer, and the form
+// The window host's inside: one SDL window with its surface, and the form
 // it shows. The event pump hands it the events of its window.
 #pragma once
 
@@ -45,19 +45,12 @@ private:
   void FollowWindowSize();
   // The pointer of the control the mouse is over, or that has it captured.
   void UpdateCursor();
-  // The texture of the output's size and the frame's byte order.
-  void PrepareTexture(int Width, int Height, TPixelFormat Format);
 
   TWindowHost& FHost;
   // First in, last out: SDL's video is up for the window's whole life.
   Detail::TWindowSession FSession;
   Detail::TSdlWindowPtr FWindow;
-  Detail::TSdlRendererPtr FRenderer;
   uint32_t FWindowID = 0;
-  Detail::TSdlTexturePtr FTexture;
-  int FTextureWidth = 0;
-  int FTextureHeight = 0;
-  TPixelFormat FTextureFormat = TPixelFormat::None;
   // Kept between frames: no allocation per paint.
   TBitmap FFrame;
   // Exposed or resized: the window needs its pixels again.

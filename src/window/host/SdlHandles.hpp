@@ -10,12 +10,6 @@ namespace Fmx::Detail {
 struct TSdlWindowDeleter {
   void operator()(SDL_Window* Window) const { SDL_DestroyWindow(Window); }
 };
-struct TSdlRendererDeleter {
-  void operator()(SDL_Renderer* Renderer) const { SDL_DestroyRenderer(Renderer); }
-};
-struct TSdlTextureDeleter {
-  void operator()(SDL_Texture* Texture) const { SDL_DestroyTexture(Texture); }
-};
 struct TSdlCursorDeleter {
   void operator()(SDL_Cursor* Cursor) const { SDL_FreeCursor(Cursor); }
 };
@@ -25,8 +19,6 @@ struct TSdlFreeDeleter {
 };
 
 using TSdlWindowPtr = std::unique_ptr<SDL_Window, TSdlWindowDeleter>;
-using TSdlRendererPtr = std::unique_ptr<SDL_Renderer, TSdlRendererDeleter>;
-using TSdlTexturePtr = std::unique_ptr<SDL_Texture, TSdlTextureDeleter>;
 using TSdlCursorPtr = std::unique_ptr<SDL_Cursor, TSdlCursorDeleter>;
 using TSdlTextPtr = std::unique_ptr<char, TSdlFreeDeleter>;
 

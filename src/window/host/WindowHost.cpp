@@ -26,9 +26,9 @@ TWindowHost::TImpl::TImpl(TWindowHost& Host) : FHost(Host) {
   FWindowID = SDL_GetWindowID(FWindow.get());
   if (FWindowID == 0)
     Detail::RaiseWindowError("Cannot open a window");
-  // No vsync: a frame costs what it paints, and an idle window paints none.
-  FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, 0));
-  if (!FRenderer)
+  // Frames go to the window's surface (HostPaint.cpp); made here so that a
+  // window that cannot show pixels fails now, not at its first frame.
+  if (!SDL_GetWindowSurface(FWindow.get()))
     Detail::RaiseWindowError("Cannot draw in the window");
   SDL_StartTextInput();
   // A window manager may have chosen another size.
@@ -41,13 +41,13 @@ TWindowHost::TImpl::~TImpl() { Detail::TWindowSession::RemoveHost(*this); }
 float TWindowHost::TImpl::GetScale() const {
   int WindowWidth = 0;
   int WindowHeight = 0;
-  int OutputWidth = 0;
-  int OutputHeight = 0;
+  int PixelWidth = 0;
+  int PixelHeight = 0;
   SDL_GetWindowSize(FWindow.get(), &WindowWidth, &WindowHeight);
-  if (SDL_GetRendererOutputSize(FRenderer.get(), &OutputWidth, &OutputHeight) != 0 ||
-      WindowWidth <= 0 || OutputWidth <= 0)
+  SDL_GetWindowSizeInPixels(FWindow.get(), &PixelWidth, &PixelHeight);
+  if (WindowWidth <= 0 || PixelWidth <= 0)
     return 1;
-  return static_cast<float>(OutputWidth) / static_cast<float>(WindowWidth);
+  return static_cast<float>(PixelWidth) / static_cast<float>(WindowWidth);
 }
 
 void TWindowHost::TImpl::SetClientSize(int Width, int Height) {

@@ -229,3 +229,40 @@ TEST_F(FmxPainter, PaintToDrawsOneTreeOntoARectangleOfACanvas) {
 }
 
 } // namespace
+
+TEST_F(FmxPainter, AControlsInvalidRectIsWhatTheFormPaintsAndNothingAroundIt) {
+  TBox* Back = Box(&Form, {0, 0, 8, 6}, Red, "back");
+  TBox* Inner = Box(Back, {2, 1, 6, 5}, Blue, "inner");
+  std::unique_ptr<TBitmap> Frame = PaintForm(Form);
+  EXPECT_FALSE(Form.GetNeedsPaint());
+
+  // Areas in local coordinates add up in form coordinates; empty and
+  // non-finite ones ask for nothing.
+  Inner->InvalidateRect({0, 0, 1, 1});
+  Inner->InvalidateRect({2, 2, 3, 3});
+  Inner->InvalidateRect({1, 1, 1, 4});
+  Inner->InvalidateRect({0, 0, std::numeric_limits<float>::quiet_NaN(), 1});
+  ASSERT_TRUE(Form.GetNeedsPaint());
+  ASSERT_TRUE(Form.GetInvalidArea());
+  const TRectF Area = *Form.GetInvalidArea();
+  EXPECT_EQ(Area.Left, 2);
+  EXPECT_EQ(Area.Top, 1);
+  EXPECT_EQ(Area.Right, 5);
+  EXPECT_EQ(Area.Bottom, 4);
+
+  // Only that part is painted; the pixels around it stay as the frame had them.
+  Frame->Clear(0xFF00FF00);
+  Log.clear();
+  PaintForm(Form, *Frame, 1, TRect{2, 1, 5, 4});
+  EXPECT_FALSE(Form.GetNeedsPaint());
+  EXPECT_EQ(Mask(*Frame, 0xFF00FF00),
+            (TRows{"........", "..###...", "..###...", "..###...", "........", "........"}));
+  EXPECT_EQ(PixelOf(*Frame, 3, 2), Blue);
+  EXPECT_EQ(Log, (TLog{"back", "inner"}));
+
+  // Asking for the whole form wins over any area.
+  Inner->InvalidateRect({0, 0, 1, 1});
+  Form.Invalidate();
+  Inner->InvalidateRect({0, 0, 1, 1});
+  EXPECT_FALSE(Form.GetInvalidArea().has_value());
+}

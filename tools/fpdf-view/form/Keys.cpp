@@ -68,6 +68,9 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
   case u'R':
     RotatePages();
     return true;
+  case u'I':
+    SetNightMode(!GetNightMode());
+    return true;
   case u'O':
     SetOutlineVisible(!GetOutlineVisible());
     return true;

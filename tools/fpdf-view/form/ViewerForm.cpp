@@ -120,6 +120,20 @@ void TViewerForm::ShowPosition() {
   Invalidate();
 }
 
+void TViewerForm::SetNightMode(bool Value) {
+  if (Value == GetNightMode())
+    return;
+  if (Value) {
+    FPages->SetColorScheme(
+        TPdfColorScheme{NightInkColor, NightInkColor, NightInkColor, NightInkColor});
+    FPages->SetPageColor(NightPageColor);
+  } else {
+    FPages->SetColorScheme(std::nullopt);
+    FPages->SetPageColor(Fmx::TAlphaColors::White);
+  }
+  FStatusLine->SetNote(Value ? u"Night mode" : u"Night mode off");
+}
+
 void TViewerForm::RotatePages() {
   FPages->SetRotation(static_cast<TRotation>((FPages->GetRotation() + 1) % 4));
 }

@@ -82,7 +82,15 @@ public:
   void MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) override;
   void KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) override;
 
+  // Light text and lines on a dark sheet, for reading in the dark.
+  bool GetNightMode() const { return FPages->GetColorScheme().has_value(); }
+  void SetNightMode(bool Value);
+
   static constexpr Fmx::TAlphaColor BackgroundColor = 0xFF5A5D61;
+  static constexpr Fmx::TAlphaColor NightPageColor = 0xFF1E1F22;
+  static constexpr Fmx::TAlphaColor NightInkColor = 0xFFD8D8D2;
+  // Milliseconds of page rendering per frame in a window.
+  static constexpr int32_t RenderSlice = 20;
 
 private:
   // Building and wiring (ViewerForm.cpp).

@@ -40,9 +40,9 @@ public:
   // The document is closing: close the view's page while the document and its
   // form handle still exist, and leave the view inactive.
   virtual void CloseWithDocument() = 0;
-  // The form layer asks for Page to be repainted: when the view shows it,
-  // repaint and answer true.
-  virtual bool RepaintIfShowing(FPDF_PAGE Page) = 0;
+  // The form layer asks for Area (page points) of Page to be repainted: when
+  // the view shows it, repaint that part and answer true.
+  virtual bool RepaintIfShowing(FPDF_PAGE Page, const TPdfRectangle& Area) = 0;
   // Fields of page PageNumber were filled through a page the component
   // opened for it: when the view shows that page, have the form layer take
   // its widgets afresh (its own still hold the old appearances) and repaint.

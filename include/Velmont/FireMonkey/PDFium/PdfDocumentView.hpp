@@ -24,6 +24,7 @@ namespace Velmont::FireMonkey::PDFium {
 namespace Detail {
 class TPageColumn;
 class TPageView;
+struct TRenderBudget;
 } // namespace Detail
 
 // Raised after a page view has drawn its page, with the canvas in the view's
@@ -58,7 +59,8 @@ public:
   std::string ClassName() const override { return "TFPdfDocumentView"; }
   void Loaded() override;
   void Notification(Fmx::TComponent* AComponent, Fmx::TOperation Operation) override;
-  // Color, PageGap, Pdf, Rotation, Zoom, ZoomMode, and the control's own.
+  // Color, PageColor, PageGap, Pdf, RenderSlice, Rotation, Zoom, ZoomMode,
+  // and the control's own.
   void PublishProperties(Fmx::TPropertyList& Properties) override;
 
   // The pages of Pdf show from the first one once it is active; nullptr
@@ -93,6 +95,27 @@ public:
   // The background around the pages.
   Fmx::TAlphaColor GetColor() const { return FColor; }
   void SetColor(Fmx::TAlphaColor Value);
+
+  // How pages are drawn: the sheet's colour under the page (white by
+  // default), the engine's render options (annotations drawn by default),
+  // and a forced colour scheme for paths and text (none by default; a night
+  // mode gives light colours on a dark sheet).
+  Fmx::TAlphaColor GetPageColor() const { return FPageColor; }
+  void SetPageColor(Fmx::TAlphaColor Value);
+  TRenderOptions GetOptions() const { return FOptions; }
+  void SetOptions(TRenderOptions Value);
+  const std::optional<TPdfColorScheme>& GetColorScheme() const { return FColorScheme; }
+  void SetColorScheme(const std::optional<TPdfColorScheme>& Value);
+  // Milliseconds of rendering one paint may spend; what is left of the pages
+  // in view then renders in the next paints (the control asks for them),
+  // showing as blank sheets meanwhile, so that a window handles its input
+  // between them even while a heavy page renders. 0, the default, renders
+  // everything in view within the paint, as a headless painter needs.
+  int32_t GetRenderSlice() const { return FRenderSlice; }
+  // 0 .. MaxRenderSlice, else EPdfError.
+  void SetRenderSlice(int32_t Milliseconds);
+  static constexpr int32_t MaxRenderSlice = 10000;
+  static constexpr TRenderOptions DefaultOptions = TRenderOptions{reAnnotations};
 
   // Pages are 1-based. The page count of the laid-out document, 0 without.
   int32_t GetPageCount() const;
@@ -190,6 +213,9 @@ private:
   // CommitFocus first hands what a focused form field holds to the document.
   void DropViews(bool CommitFocus);
   void ReportFailures(const TPageFailures& Failures);
+  // The page colour, options and colour scheme onto a page view (Rendering.cpp).
+  void ApplyRenderSettings(Detail::TPageView& View) const;
+  void ApplyRenderSettings();
 
   TFPdf* FPdf = nullptr;
   // What the layout was made from: the component's document handle.
@@ -206,6 +232,12 @@ private:
   float FPageGap = DefaultPageGap;
   TRotation FRotation = ro0;
   Fmx::TAlphaColor FColor = DefaultColor;
+  Fmx::TAlphaColor FPageColor = Fmx::TAlphaColors::White;
+  TRenderOptions FOptions = DefaultOptions;
+  std::optional<TPdfColorScheme> FColorScheme;
+  int32_t FRenderSlice = 0;
+  // The share of time of the paint under way, which the page views consult.
+  std::unique_ptr<Detail::TRenderBudget> FRenderBudget;
   int32_t FPageNumber = 0;
   std::vector<TLocation> FBack;
   std::vector<TLocation> FForward;

@@ -127,7 +127,7 @@ private:
   // What the document component asks of the components bound to it.
   void ApplyStoredActive() override {}
   void CloseWithDocument() override;
-  bool RepaintIfShowing(FPDF_PAGE) override { return false; }
+  bool RepaintIfShowing(FPDF_PAGE, const TPdfRectangle&) override { return false; }
 
   void LeavePdf();
   void CheckDocument();

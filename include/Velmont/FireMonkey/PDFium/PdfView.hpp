@@ -194,12 +194,15 @@ public:
 
 protected:
   void Paint() override;
+  // The form layer changed Area (local coordinates) of the page: a blinking
+  // caret, a typed character. By default that part is painted again.
+  virtual void PageAreaChanged(const Fmx::TRectF& Area);
 
 private:
   // What the bound component asks of the view.
   void ApplyStoredActive() override { SetActive(FActive); }
   void CloseWithDocument() override;
-  bool RepaintIfShowing(FPDF_PAGE Page) override;
+  bool RepaintIfShowing(FPDF_PAGE Page, const TPdfRectangle& Area) override;
   void RefreshFormPage(int32_t PageNumber) override;
 
   bool IsDesigning() const { return ComponentState().Contains(Fmx::csDesigning); }

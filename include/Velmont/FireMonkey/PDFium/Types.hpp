@@ -156,6 +156,17 @@ enum TPdfFillMode : uint8_t { fmNone, fmAlternate, fmWinding };
 
 // Records
 
+// Colours that replace a page's own where paths and text are drawn, for a
+// page shown in a forced colour scheme (light on dark for a night mode);
+// images keep theirs. Alpha counts.
+struct TPdfColorScheme {
+  Fmx::TAlphaColor PathFill = Fmx::TAlphaColors::Black;
+  Fmx::TAlphaColor PathStroke = Fmx::TAlphaColors::Black;
+  Fmx::TAlphaColor TextFill = Fmx::TAlphaColors::Black;
+  Fmx::TAlphaColor TextStroke = Fmx::TAlphaColors::Black;
+  bool operator==(const TPdfColorScheme&) const = default;
+};
+
 // Page points (1/72 inch), y upwards, in the engine's page space.
 struct TPdfRectangle {
   double Left = 0;
