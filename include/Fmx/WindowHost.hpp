@@ -47,6 +47,12 @@ public:
   // each kept within 1 to 16384.
   void SetClientSize(int Width, int Height);
   void SetCaption(const UnicodeString& Caption);
+  // Whether the window fills its display, without borders, at the display's
+  // own size (SDL's "desktop" full screen: no change of video mode). The
+  // form follows the window's new size. Raises EWindowError when the window
+  // system refuses.
+  bool GetFullScreen() const;
+  void SetFullScreen(bool Value);
   // SDL's ID of the window, which its events carry.
   uint32_t GetWindowID() const;
 

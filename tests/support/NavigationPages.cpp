@@ -97,6 +97,76 @@ std::string MakeNavigationDocument() {
   return Doc.Build("/Outlines " + Ref(Root) + " /Names << /Dests " + Ref(Dests) + " >>");
 }
 
+std::string MakeSectionedDocument() {
+  Skeleton Doc(4);
+  PdfWriter& W = Doc.Writer;
+  const auto Page = [&](int Index) { return Ref(Doc.Pages[static_cast<size_t>(Index)]); };
+  const int Root = W.Reserve();
+  const int PartA = W.Reserve();
+  const int A1 = W.Reserve();
+  const int A2 = W.Reserve();
+  const int PartB = W.Reserve();
+  const int B1 = W.Reserve();
+  const int PartC = W.Reserve();
+  const int Elsewhere = W.Reserve();
+  W.SetObject(Root, "<< /Type /Outlines /First " + Ref(PartA) + " /Last " + Ref(Elsewhere) +
+                        " /Count 5 >>");
+  W.SetObject(PartA, "<< /Title (Part A) /Parent " + Ref(Root) + " /Next " + Ref(PartB) +
+                         " /First " + Ref(A1) + " /Last " + Ref(A2) + " /Count -2 /Dest [" +
+                         Page(0) + " /XYZ 0 792 null] >>");
+  W.SetObject(A1, "<< /Title (A.1) /Parent " + Ref(PartA) + " /Next " + Ref(A2) + " /Dest [" +
+                      Page(0) + " /XYZ 0 400 null] >>");
+  W.SetObject(A2, "<< /Title (A.2) /Parent " + Ref(PartA) + " /Prev " + Ref(A1) + " /Dest [" +
+                      Page(1) + " /XYZ 0 700 null] >>");
+  W.SetObject(PartB, "<< /Title (Part B) /Parent " + Ref(Root) + " /Prev " + Ref(PartA) +
+                         " /Next " + Ref(PartC) + " /First " + Ref(B1) + " /Last " + Ref(B1) +
+                         " /Count 1 /Dest [" + Page(2) + " /XYZ 72 500 null] >>");
+  W.SetObject(B1, "<< /Title (B.1) /Parent " + Ref(PartB) + " /Dest [" + Page(2) +
+                      " /XYZ 0 300 null] >>");
+  W.SetObject(PartC, "<< /Title (Part C: a title far too long for any narrow panel to show "
+                     "whole) /Parent " +
+                         Ref(Root) + " /Prev " + Ref(PartB) + " /Next " + Ref(Elsewhere) +
+                         " /Dest [" + Page(3) + " /Fit] >>");
+  W.SetObject(Elsewhere, "<< /Title (Elsewhere) /Parent " + Ref(Root) + " /Prev " + Ref(PartC) +
+                             " /A << /S /URI /URI (https://example.com/) >> >>");
+  for (size_t Index = 0; Index < 4; ++Index)
+    Doc.SetPage(Index, "BT /F1 24 Tf 72 720 Td (Page " + std::to_string(Index + 1) + ") Tj ET", "");
+  return Doc.Build("/Outlines " + Ref(Root) +
+                   " /PageLabels << /Nums [0 << /S /r >> 2 << /S /D >>] >>");
+}
+
+std::string MakeLargeOutlineDocument(int Parents, int Children) {
+  Skeleton Doc(1);
+  PdfWriter& W = Doc.Writer;
+  const std::string Dest = " /Dest [" + Ref(Doc.Pages[0]) + " /Fit]";
+  const int Root = W.Reserve();
+  std::vector<int> Items;
+  for (int P = 0; P < Parents; ++P)
+    Items.push_back(W.Reserve());
+  for (int P = 0; P < Parents; ++P) {
+    std::vector<int> Kids;
+    for (int C = 0; C < Children; ++C)
+      Kids.push_back(W.Reserve());
+    for (int C = 0; C < Children; ++C)
+      W.SetObject(Kids[static_cast<size_t>(C)],
+                  "<< /Title (Child " + std::to_string(P + 1) + "." + std::to_string(C + 1) +
+                      ") /Parent " + Ref(Items[static_cast<size_t>(P)]) +
+                      (C + 1 < Children ? " /Next " + Ref(Kids[static_cast<size_t>(C + 1)]) : "") +
+                      Dest + " >>");
+    std::string Entries =
+        "<< /Title (Parent " + std::to_string(P + 1) + ") /Parent " + Ref(Root) +
+        (P + 1 < Parents ? " /Next " + Ref(Items[static_cast<size_t>(P + 1)]) : "") + Dest;
+    if (Children > 0)
+      Entries += " /First " + Ref(Kids.front()) + " /Last " + Ref(Kids.back()) + " /Count -" +
+                 std::to_string(Children);
+    W.SetObject(Items[static_cast<size_t>(P)], Entries + " >>");
+  }
+  W.SetObject(Root, "<< /Type /Outlines /First " + Ref(Items.front()) + " /Last " +
+                        Ref(Items.back()) + " /Count " + std::to_string(Parents) + " >>");
+  Doc.SetPage(0, "", "");
+  return Doc.Build("/Outlines " + Ref(Root));
+}
+
 std::string MakeLoopingOutlineDocument() {
   Skeleton Doc(1);
   PdfWriter& W = Doc.Writer;

@@ -20,6 +20,20 @@ namespace TestSupport {
 // shows plain text.
 std::string MakeNavigationDocument();
 
+// Four letter-size pages labelled i, ii, 1, 2, showing "Page 1" .. "Page 4".
+// Outline, with each item's destination:
+//   "Part A" (page 1, XYZ 0 792), closed (count -2), with the children
+//     "A.1" (page 1, XYZ 0 400) and "A.2" (page 2, XYZ 0 700);
+//   "Part B" (page 3, XYZ 72 500), open (count 1), with the child
+//     "B.1" (page 3, XYZ 0 300);
+//   "Part C", a title far too long for a narrow panel (page 4, Fit);
+//   "Elsewhere" (a URI action).
+std::string MakeSectionedDocument();
+
+// One page and an outline of Parents closed items, each with Children
+// items under it ("Parent i", "Child i.j"), all leading to the page.
+std::string MakeLargeOutlineDocument(int Parents, int Children);
+
 // One page whose outline items "A", "B", "C" are linked as siblings in a
 // circle: the /Next of "C" is "A".
 std::string MakeLoopingOutlineDocument();

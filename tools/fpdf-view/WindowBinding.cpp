@@ -12,6 +12,7 @@ void ConnectWindow(TViewerForm& Form, Fmx::TWindowHost& Host) {
   // handled between them, instead of holding the window until it is done.
   Form.GetPages().SetRenderSlice(TViewerForm::RenderSlice);
   Form.SetOnDocumentChange([&Host, &Form](Fmx::TObject*) { Host.SetCaption(Form.GetCaption()); });
+  Form.SetWindowFullScreen([&Host](bool FullScreen) { Host.SetFullScreen(FullScreen); });
   // Several files at once: the first is opened, as one window shows one.
   Host.SetOnDropFiles([&Form](Fmx::TObject*, const std::vector<std::string>& Files) {
     if (!Files.empty())

@@ -1,6 +1,6 @@
 // Ties the viewer to the window that shows it: the title follows the
-// document, a file dropped on the window opens, and the loop shows errors
-// instead of ending on them.
+// document, a file dropped on the window opens, full screen fills the
+// display, and the loop shows errors instead of ending on them.
 #pragma once
 
 #include "form/ViewerForm.hpp"

@@ -25,6 +25,8 @@ public:
   bool GetNeedsPaint() const override { return FDirty || FHost.GetForm().GetNeedsPaint(); }
   void SetClientSize(int Width, int Height);
   void SetCaption(const UnicodeString& Caption);
+  bool GetFullScreen() const;
+  void SetFullScreen(bool Value);
 
   void PaintIfNeeded() override;
   std::unique_ptr<TBitmap> Screenshot() const;
@@ -55,6 +57,9 @@ private:
   TBitmap FFrame;
   // Exposed or resized: the window needs its pixels again.
   bool FDirty = true;
+  // The window's size before it went full screen, to come back to.
+  int FWindowedWidth = 0;
+  int FWindowedHeight = 0;
   // Buttons held, for the shift state of presses and releases.
   TShiftState FButtons;
   std::vector<std::string> FDroppedFiles;

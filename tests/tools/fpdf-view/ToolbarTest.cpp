@@ -1,5 +1,6 @@
 // The toolbar: its buttons, the page box (what it shows, what Enter and
-// Escape do), the search box, and the search box kept at the right edge.
+// Escape do), the search box kept at the right edge, and what does not fit
+// going into the menu.
 #include "panels/Toolbar.hpp"
 
 #include "PanelFixture.hpp"
@@ -80,8 +81,86 @@ TEST_F(ViewerToolbar, TheSearchBoxSearchesBothWaysAndKeepsToTheRightEdge) {
   EXPECT_EQ(RightEdge(), 900 - 6);
   Form.SetClientWidth(1200);
   EXPECT_EQ(RightEdge(), 1200 - 6);
-  // Too narrow: it follows the other controls instead of covering them.
-  Form.SetClientWidth(300);
-  const Fmx::TControl& Rotate = *Toolbar.GetButton(TToolCommand::Rotate);
-  EXPECT_GT(Box.GetPosition().X, Rotate.GetPosition().X + Rotate.GetWidth());
+}
+
+TEST_F(ViewerToolbar, WhatDoesNotFitGoesIntoTheMenuTheSearchBoxShrinkingFirst) {
+  const std::vector<TToolCommand> All = {TToolCommand::ToggleOutline, TToolCommand::ZoomOut,
+                                         TToolCommand::ZoomIn,        TToolCommand::FitWidth,
+                                         TToolCommand::FitPage,       TToolCommand::Rotate};
+  Fmx::TEdit& Box = *Toolbar.GetSearchBox();
+  // Nothing shown overlaps the search box, which keeps to the right edge.
+  const auto CheckNoOverlap = [&](int Width) {
+    const std::vector<Fmx::TControl*> Others = {Toolbar.GetPageBox(), Toolbar.GetPageCountLabel(),
+                                                Toolbar.GetZoomLabel(),
+                                                Toolbar.GetButton(All.back())};
+    for (Fmx::TControl* Control : Others) {
+      const float End = Control->GetVisible() ? Control->GetPosition().X + Control->GetWidth() : 0;
+      EXPECT_LE(End, Box.GetPosition().X) << Width;
+    }
+    const float BoxEnd = Box.GetPosition().X + Box.GetWidth();
+    const float Limit = Toolbar.GetMenuButton()->GetVisible()
+                            ? Toolbar.GetMenuButton()->GetPosition().X - 4
+                            : static_cast<float>(Width) - 6;
+    EXPECT_EQ(BoxEnd, Limit) << Width;
+  };
+  struct TCase {
+    int Width;
+    bool Menu;
+    size_t ShownButtons;
+    float BoxWidth; // 0: anything from the shrunk width up
+  };
+  for (const TCase& Case : {TCase{1200, false, 6, 220}, TCase{700, false, 6, 0},
+                            TCase{560, true, 3, 0}, TCase{300, true, 1, 0}}) {
+    Form.SetClientWidth(Case.Width);
+    EXPECT_EQ(Toolbar.GetMenuButton()->GetVisible(), Case.Menu) << Case.Width;
+    size_t Shown = 0;
+    for (TToolCommand Command : All)
+      Shown += Toolbar.GetButton(Command)->GetVisible() ? 1 : 0;
+    EXPECT_EQ(Shown, Case.ShownButtons) << Case.Width;
+    EXPECT_TRUE(Box.GetVisible()) << Case.Width;
+    EXPECT_GE(Box.GetWidth(), Case.BoxWidth > 0 ? Case.BoxWidth : 100) << Case.Width;
+    EXPECT_LE(Box.GetWidth(), 220) << Case.Width;
+    CheckNoOverlap(Case.Width);
+  }
+  // Narrower than anything: the group goes too, and nothing overlaps.
+  Form.SetClientWidth(90);
+  EXPECT_FALSE(Box.GetVisible());
+  EXPECT_TRUE(Toolbar.GetMenuButton()->GetVisible());
+}
+
+TEST_F(ViewerToolbar, TheMenuHoldsTheHiddenButtonsAndWorksByMouseAndKeyboard) {
+  Form.SetClientWidth(560);
+  Click(*Toolbar.GetMenuButton());
+  TDropDownMenu& Menu = Toolbar.GetMenu();
+  ASSERT_TRUE(Menu.IsOpen());
+  ASSERT_EQ(Menu.GetItemCount(), 3);
+  EXPECT_EQ(Menu.GetItem(0)->GetText(), u"Fit width (Ctrl+0)");
+  EXPECT_EQ(Menu.GetItem(2)->GetText(), u"Rotate (Ctrl+R)");
+  // Over everything, under its button, inside the form.
+  EXPECT_EQ(Form.ObjectAtPoint(Menu.GetItem(1)->LocalToAbsolute({5, 5})), Menu.GetItem(1));
+  EXPECT_LE(Menu.GetBounds().Right, 560);
+  EXPECT_GE(Menu.GetBounds().Top, Toolbar.GetMenuButton()->GetAbsoluteRect().Bottom);
+
+  // The first item has the focus; Down, Up (round), Enter.
+  EXPECT_EQ(Form.GetFocused(), Menu.GetItem(0));
+  Press(Fmx::vkUp);
+  EXPECT_EQ(Form.GetFocused(), Menu.GetItem(2));
+  Press(Fmx::vkDown);
+  Press(Fmx::vkDown);
+  Press(Fmx::vkReturn);
+  EXPECT_EQ(Commands, (std::vector<TToolCommand>{TToolCommand::FitPage}));
+  EXPECT_FALSE(Menu.IsOpen());
+
+  Click(*Toolbar.GetMenuButton());
+  Press(Fmx::vkEscape);
+  EXPECT_FALSE(Menu.IsOpen());
+  Click(*Toolbar.GetMenuButton());
+  Click(*Menu.GetItem(2));
+  EXPECT_EQ(Commands.back(), TToolCommand::Rotate);
+  EXPECT_FALSE(Menu.IsOpen());
+  // Wide again: no menu, and it closes if open.
+  Click(*Toolbar.GetMenuButton());
+  Form.SetClientWidth(1200);
+  EXPECT_FALSE(Menu.IsOpen());
+  EXPECT_FALSE(Toolbar.GetMenuButton()->GetVisible());
 }

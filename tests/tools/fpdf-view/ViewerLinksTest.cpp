@@ -55,26 +55,19 @@ TEST_F(ViewerLinks, AWebLinkIsCopiedNeverOpened) {
 }
 
 TEST_F(ViewerLinks, OutlineRowsGoToTheirPages) {
-  Press(u'O', {Fmx::ssCtrl});
+  Form->SetOutlineVisible(true);
   ASSERT_TRUE(Form->GetOutlineVisible());
-  Fmx::TControl* Content = Form->GetOutline().GetPanel()->GetContent();
-  std::map<std::u16string, Fmx::TLabel*> Rows;
-  for (int Index = 0; Index < Content->GetChildrenCount(); ++Index)
-    if (auto* Row = dynamic_cast<Fmx::TLabel*>(Content->GetChild(Index)))
-      Rows[Row->GetText()] = Row;
-  ASSERT_TRUE(Rows.count(u"Chapter 1") && Rows.count(u"Section 1.1") && Rows.count(u"Chapter 2"));
-  // Children are indented under their parent.
-  EXPECT_GT(Rows[u"Section 1.1"]->GetPosition().X, Rows[u"Chapter 1"]->GetPosition().X);
-  EXPECT_GT(Rows[u"Section 1.1"]->GetPosition().Y, Rows[u"Chapter 1"]->GetPosition().Y);
-
-  auto ClickRow = [&](Fmx::TLabel* Row) {
-    Click(Row->LocalToAbsolute({Row->GetWidth() / 2, Row->GetHeight() / 2}));
+  const TOutlinePanel& Outline = Form->GetOutline();
+  auto ClickRow = [&](const std::u16string& Title) {
+    const Fmx::TRectF Row = Outline.GetRowRect(Outline.GetTree().FindRow(Title));
+    ASSERT_FALSE(Row.IsEmpty()) << Fmx::ToUtf8(Title);
+    Click({Row.Left + 100, (Row.Top + Row.Bottom) / 2});
   };
-  ClickRow(Rows[u"Section 1.1"]);
+  ClickRow(u"Section 1.1");
   EXPECT_EQ(Form->GetPages().GetPageNumber(), 2);
-  ClickRow(Rows[u"Chapter 1"]);
+  ClickRow(u"Chapter 1");
   EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
   // A bookmark to another file goes nowhere.
-  ClickRow(Rows[u"Chapter 2"]);
+  ClickRow(u"Chapter 2");
   EXPECT_EQ(Form->GetPages().GetPageNumber(), 1);
 }

@@ -18,7 +18,7 @@ bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::Unicod
   }
   FPrompt->Hide();
   FMessageBar->Clear();
-  FOutline->Build(FSession->GetPdf());
+  FSidePanel->Build(FSession->GetPdf());
   SetCaption(BaseName(FileName) + u" - fpdf-view");
   FPages->SetPdf(FSession->GetPdf());
   FStatusLine->SetNote({});
@@ -39,7 +39,9 @@ void TViewerForm::DocumentClosing() {
   FPanning->Release();
   FLinks->CancelPress();
   FStatusLine->SetHover({});
-  FOutline->Clear();
+  // The document is going: the pages need not follow the presentation.
+  EndPresentation(false);
+  FSidePanel->Clear();
   FPages->SetPdf(nullptr);
 }
 

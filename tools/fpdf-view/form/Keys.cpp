@@ -19,6 +19,11 @@ constexpr float LineStep = 40;
 } // namespace
 
 void TViewerForm::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) {
+  if (HandleFrameKey(Key, KeyChar, Shift)) {
+    Key = 0;
+    KeyChar = 0;
+    return;
+  }
   if (HandleShortcut(Key, Shift)) {
     Key = 0;
     KeyChar = 0;

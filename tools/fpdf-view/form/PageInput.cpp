@@ -161,6 +161,7 @@ void TViewerForm::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
 }
 
 void TViewerForm::MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) {
+  BeginAction();
   if (!Shift.Contains(Fmx::ssCtrl)) {
     Fmx::TForm::MouseWheel(Shift, WheelDelta, Handled);
     return;

@@ -22,6 +22,7 @@ TViewerForm::TViewerForm(Fmx::TComponent* Owner) : Fmx::TForm(Owner) {
 }
 
 TViewerForm::~TViewerForm() {
+  ReleaseFrame();
   CloseDocument();
   // The controls go while the parts their events reach are still here.
   DestroyComponents();
@@ -30,21 +31,30 @@ TViewerForm::~TViewerForm() {
 void TViewerForm::BuildFrame() {
   FSession = std::make_unique<TDocumentSession>();
   // Aligned in this order: the bars at the top from the toolbar down, the
-  // status line at the bottom, the outline at the left, the scroll bar at
-  // the right and the pages in what is left.
+  // status line at the bottom, the side panel at the left and the pages with
+  // their scroll bars in what is left.
   FToolbar = std::make_unique<TToolbar>(this, this);
   FPrompt = std::make_unique<TPromptPanel>(this, this);
   FMessageBar = std::make_unique<TMessageBar>(this, this);
   FStatusLine = std::make_unique<TStatusLine>(this, this);
-  FOutline = std::make_unique<TOutlinePanel>(this, this);
+  FSidePanel = std::make_unique<TSidePanel>(this, this);
+  FPageArea = new Fmx::TLayout(this);
+  FPageArea->SetParent(this);
+  FPageArea->SetAlign(Fmx::TAlignLayout::Client);
   FPages = new TFPdfDocumentView(this);
   FPages->SetColor(BackgroundColor);
   FScrollBar = new TViewerScrollBar(this, *FPages);
-  FScrollBar->SetParent(this);
+  FScrollBar->SetParent(FPageArea);
   FScrollBar->SetAlign(Fmx::TAlignLayout::Right);
   FScrollBar->SetWidth(12);
-  FPages->SetParent(this);
+  FHorizontalBar = new TViewerScrollBar(this, *FPages, TScrollOrientation::Horizontal);
+  FHorizontalBar->SetParent(FPageArea);
+  FHorizontalBar->SetAlign(Fmx::TAlignLayout::Bottom);
+  FHorizontalBar->SetHeight(12);
+  FHorizontalBar->SetVisible(false);
+  FPages->SetParent(FPageArea);
   FPages->SetAlign(Fmx::TAlignLayout::Client);
+  BuildOverlays();
 
   FSearch = std::make_unique<TDocumentSearch>();
   FSelection = std::make_unique<TTextSelection>(
@@ -65,10 +75,7 @@ void TViewerForm::ConnectParts() {
     PromptEntered(Kind, Text);
   });
   FSearch->SetOnProgress([this](Fmx::TObject*) { SearchProgressed(); });
-  FOutline->SetOnGoToPage([this](Fmx::TObject*, int Page) { FPages->GoToPage(Page); });
-  FOutline->SetOnError([this](Fmx::TObject*, const Fmx::UnicodeString& Message) {
-    ShowMessage(u"Outline: " + Message);
-  });
+  ConnectSidePanel();
 
   FPages->SetOnPageChange([this](Fmx::TObject*) { ShowPosition(); });
   FPages->SetOnZoomChange([this](Fmx::TObject*) { ShowPosition(); });
@@ -85,7 +92,7 @@ void TViewerForm::ConnectParts() {
 void TViewerForm::RunToolCommand(TToolCommand Command) {
   switch (Command) {
   case TToolCommand::ToggleOutline:
-    SetOutlineVisible(!GetOutlineVisible());
+    SetSidePanelVisible(!GetSidePanelVisible());
     break;
   case TToolCommand::ZoomOut:
     FPages->ZoomOut();
@@ -117,6 +124,8 @@ void TViewerForm::ShowPosition() {
   else
     FStatusLine->ClearPosition();
   FScrollBar->Repaint();
+  FSidePanel->ShowPosition(Page);
+  UpdateHorizontalBar();
   Invalidate();
 }
 
@@ -164,11 +173,6 @@ void TViewerForm::GoToPageNamed(const Fmx::UnicodeString& Text) {
     FStatusLine->SetNote(u"No page \u201c" + Text + u"\u201d");
     FToolbar->GetPageBox()->SelectAll();
   }
-}
-
-void TViewerForm::SetOutlineVisible(bool Value) {
-  FOutline->SetVisible(Value);
-  // The document view follows its new width itself.
 }
 
 Fmx::TScrollBox* TViewerForm::GetScrollBox() const { return FPages; }

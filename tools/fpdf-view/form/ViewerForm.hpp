@@ -1,6 +1,7 @@
-// The viewer's window: the toolbar, the prompt and message bars, the outline
-// panel, the pages of one document in the unit's document view, a scroll bar
-// and the status line. The form builds the controls and wires them to the
+// The viewer's window: the toolbar, the prompt and message bars, the side
+// panel (outline or thumbnails), the pages of one document in the unit's
+// document view, its scroll bars and the status line; over them the keys
+// overlay and the presentation. The form builds the controls and wires them to the
 // parts that do the work: the document session, the document view, the
 // search, the text selection, panning and links.
 #pragma once
@@ -9,9 +10,12 @@
 #include "input/PageLinks.hpp"
 #include "input/Panning.hpp"
 #include "input/TextSelection.hpp"
+#include "panels/KeyHelp.hpp"
 #include "panels/MessageBar.hpp"
 #include "panels/OutlinePanel.hpp"
+#include "panels/Presentation.hpp"
 #include "panels/PromptPanel.hpp"
+#include "panels/SidePanel.hpp"
 #include "panels/StatusLine.hpp"
 #include "panels/Toolbar.hpp"
 #include "search/DocumentSearch.hpp"
@@ -19,7 +23,9 @@
 #include <Velmont/FireMonkey/PDFium/PdfDocumentView.hpp>
 
 #include <Fmx/Forms.hpp>
+#include <Fmx/Layouts.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,8 +63,30 @@ public:
 
   // Copies the selected text; false when there was nothing to copy.
   bool CopySelection();
+  // The side panel showing the outline.
   void SetOutlineVisible(bool Value);
-  bool GetOutlineVisible() const { return FOutline->GetVisible(); }
+  bool GetOutlineVisible() const;
+  // The side panel with whichever it shows (F9).
+  void SetSidePanelVisible(bool Value);
+  bool GetSidePanelVisible() const { return FSidePanel->GetVisible(); }
+
+  // Full screen (F11) hides the toolbar, the status line and the side
+  // panel, and makes the window fill the screen when there is one.
+  bool GetFullScreen() const { return FFullScreen; }
+  void SetFullScreen(bool Value);
+  // Set by the window's binding: makes the window fill the screen or not.
+  // Without one (no window, as in tests) only the bars hide.
+  void SetWindowFullScreen(std::function<void(bool FullScreen)> Handler) {
+    FWindowFullScreen = std::move(Handler);
+  }
+  // The presentation (F5) from the current page, full screen; Escape ends it
+  // on the page it reached.
+  void StartPresentation();
+  void StopPresentation();
+  bool GetPresenting() const { return FPresentation->IsActive(); }
+  // The keys overlay (F1).
+  void SetKeyHelpVisible(bool Value);
+  bool GetKeyHelpVisible() const { return FKeyHelp->GetVisible(); }
   // Shows Text in the message bar above the pages until Escape or the next
   // message.
   void ShowMessage(const Fmx::UnicodeString& Text) { FMessageBar->Show(Text); }
@@ -72,12 +100,18 @@ public:
   TPromptPanel& GetPrompt() const { return *FPrompt; }
   TMessageBar& GetMessageBar() const { return *FMessageBar; }
   TStatusLine& GetStatusLine() const { return *FStatusLine; }
-  TOutlinePanel& GetOutline() const { return *FOutline; }
+  TOutlinePanel& GetOutline() const { return FSidePanel->GetOutline(); }
+  TSidePanel& GetSidePanel() const { return *FSidePanel; }
+  TPresentation& GetPresentation() const { return *FPresentation; }
+  TKeyHelpOverlay* GetKeyHelp() const { return FKeyHelp; }
   Fmx::TScrollBox* GetScrollBox() const;
   TViewerScrollBar* GetScrollBar() const { return FScrollBar; }
+  // Shown while the pages are wider than the viewport.
+  TViewerScrollBar* GetHorizontalScrollBar() const { return FHorizontalBar; }
 
   // Input at the form: the wheel zooms with Ctrl, keys are the viewer's
   // shortcuts before they reach the focused control.
+  void MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
   void MouseMove(Fmx::TShiftState Shift, float X, float Y) override;
   void MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) override;
   void KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) override;
@@ -133,6 +167,27 @@ private:
   void CopyLink(const Fmx::UnicodeString& Url);
   void ClearSelection();
 
+  // Screen modes, the side panel and the overlays (ScreenModes.cpp).
+  void BuildOverlays();
+  // Before the form goes: nothing reaches for the window or for controls
+  // freed before others.
+  void ReleaseFrame();
+  void ConnectSidePanel();
+  // Shows or hides the bars, the side panel and the pages for the mode.
+  void UpdateFrame();
+  void RequestWindowFullScreen(bool Value);
+  // Ends the presentation; ShowReached makes its page the current one.
+  void EndPresentation(bool ShowReached);
+  // A key, a click or a scroll starts: the note of the last action goes.
+  void BeginAction();
+  // Every key first: the note of the last action goes; then F1, F5, F9,
+  // F11 and the keys of the overlays. True when the key was used.
+  bool HandleFrameKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
+  void UpdateHorizontalBar();
+  // Whether the reader is at or past an outline item's destination.
+  bool IsReached(const TOutlineTarget& Target) const;
+  Fmx::UnicodeString PageLabelOf(int Page) const;
+
   // Keys (Keys.cpp).
   bool HandleShortcut(uint16_t Key, Fmx::TShiftState Shift);
   bool HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
@@ -140,6 +195,10 @@ private:
   // The controls, owned by the form.
   Velmont::FireMonkey::PDFium::TFPdfDocumentView* FPages = nullptr;
   TViewerScrollBar* FScrollBar = nullptr;
+  // The pages and their scroll bars.
+  Fmx::TLayout* FPageArea = nullptr;
+  TViewerScrollBar* FHorizontalBar = nullptr;
+  TKeyHelpOverlay* FKeyHelp = nullptr;
 
   // The parts. The session comes first: the views go before the document.
   std::unique_ptr<TDocumentSession> FSession;
@@ -147,7 +206,8 @@ private:
   std::unique_ptr<TPromptPanel> FPrompt;
   std::unique_ptr<TMessageBar> FMessageBar;
   std::unique_ptr<TStatusLine> FStatusLine;
-  std::unique_ptr<TOutlinePanel> FOutline;
+  std::unique_ptr<TSidePanel> FSidePanel;
+  std::unique_ptr<TPresentation> FPresentation;
   std::unique_ptr<TDocumentSearch> FSearch;
   std::unique_ptr<TTextSelection> FSelection;
   std::unique_ptr<TPanning> FPanning;
@@ -158,6 +218,14 @@ private:
   // Where the mouse last was over the form, for zooming around it.
   std::optional<Fmx::TPointF> FMousePoint;
   Fmx::TNotifyEvent FOnDocumentChange;
+  // Screen modes: what the reader asked for, and the side panel as it was
+  // before full screen hid it.
+  bool FFullScreen = false;
+  bool FSidePanelWanted = false;
+  bool FSidePanelBeforeFullScreen = false;
+  bool FFullScreenBeforePresentation = false;
+  bool FUpdatingBars = false;
+  std::function<void(bool)> FWindowFullScreen;
 };
 
 } // namespace FpdfView

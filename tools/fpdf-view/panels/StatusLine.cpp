@@ -57,6 +57,10 @@ Fmx::UnicodeString TStatusLine::GetText() const {
   return Text;
 }
 
+bool TStatusLine::GetVisible() const { return FBar->GetVisible(); }
+
+void TStatusLine::SetVisible(bool Value) { FBar->SetVisible(Value); }
+
 // The label repaints itself when its text changes.
 void TStatusLine::Update() { FLabel->SetText(u"  " + GetText()); }
 

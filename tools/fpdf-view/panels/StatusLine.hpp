@@ -24,6 +24,8 @@ public:
   // What the line shows.
   Fmx::UnicodeString GetText() const;
   Fmx::TLabel* GetLabel() const { return FLabel; }
+  bool GetVisible() const;
+  void SetVisible(bool Value);
 
 private:
   void Update();

@@ -10,6 +10,40 @@
 
 namespace FpdfView {
 
+namespace {
+
+constexpr float Edge = 6;
+constexpr float Spacing = 4;
+// Between the other controls and the search group.
+constexpr float GroupGap = 8;
+constexpr float SearchBoxWidth = 220;
+// The box shrinks to this before anything goes into the menu, and to
+// MinSearchBox before the search group goes too.
+constexpr float ShrunkSearchBox = 120;
+constexpr float MinSearchBox = 48;
+constexpr float MenuButtonWidth = 32;
+
+// How a button reads in the menu.
+Fmx::UnicodeString MenuText(TToolCommand Command) {
+  switch (Command) {
+  case TToolCommand::ToggleOutline:
+    return u"Side panel (F9)";
+  case TToolCommand::ZoomOut:
+    return u"Zoom out (Ctrl+\u2212)";
+  case TToolCommand::ZoomIn:
+    return u"Zoom in (Ctrl++)";
+  case TToolCommand::FitWidth:
+    return u"Fit width (Ctrl+0)";
+  case TToolCommand::FitPage:
+    return u"Fit page";
+  case TToolCommand::Rotate:
+    return u"Rotate (Ctrl+R)";
+  }
+  return {};
+}
+
+} // namespace
+
 TToolbar::TToolbar(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent) : FOwner(Owner) {
   FPanel = new TFilledPanel(Owner, BarColor);
   FPanel->SetParent(Parent);
@@ -39,8 +73,45 @@ TToolbar::TToolbar(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent) : FOwner(Own
   FSearchBox->SetOnKeyDown([this](Fmx::TObject*, uint16_t& Key, char16_t&, Fmx::TShiftState Shift) {
     SearchBoxKeyDown(Key, Shift);
   });
+  FMenuButton = new Fmx::TButton(Owner);
+  FMenuButton->SetParent(FPanel);
+  FMenuButton->SetBounds(0, ControlTop, MenuButtonWidth, ControlHeight);
+  FMenuButton->SetText(u"\u2261");
+  FMenuButton->SetCanFocus(false);
+  FMenuButton->SetOnClick([this](Fmx::TObject*) { ShowMenu(); });
+  FMenu = std::make_unique<TDropDownMenu>(Owner, Parent);
   FPanel->SetOnResize([this](Fmx::TObject*) { LayOut(); });
   LayOut();
+}
+
+bool TToolbar::GetVisible() const { return FPanel->GetVisible(); }
+
+void TToolbar::SetVisible(bool Value) {
+  FPanel->SetVisible(Value);
+  if (!Value)
+    FMenu->Close();
+}
+
+void TToolbar::ShowMenu() {
+  if (FMenu->IsOpen()) {
+    FMenu->Close();
+    return;
+  }
+  std::vector<TMenuItem> Items;
+  for (size_t Index = 0; Index < FButtons.size(); ++Index) {
+    Fmx::TButton* Button = FButtons[Index];
+    if (Button->GetVisible())
+      continue;
+    const auto Command = static_cast<TToolCommand>(Index);
+    Items.push_back({MenuText(Command), [this, Command] {
+                       if (FOnCommand)
+                         FOnCommand(this, Command);
+                     }});
+  }
+  if (Items.empty())
+    return;
+  const Fmx::TRectF Button = FMenuButton->GetAbsoluteRect();
+  FMenu->Show(std::move(Items), Button.Right, Button.Bottom + 2);
 }
 
 template <typename T> T* TToolbar::AddControl(float Width) {
@@ -69,14 +140,60 @@ Fmx::TButton* TToolbar::GetButton(TToolCommand Command) const {
 }
 
 void TToolbar::LayOut() {
-  float X = 6;
+  // Where each control would end, the first of them shown alone, and so on.
+  std::vector<float> Ends;
+  float X = Edge;
   for (Fmx::TControl* Control : FControls) {
-    Control->SetPosition({X, ControlTop});
-    X += Control->GetWidth() + 4;
+    X += Control->GetWidth() + Spacing;
+    Ends.push_back(X);
   }
-  // The search box keeps to the right edge when there is room.
-  const float Right = FPanel->GetWidth() - FSearchBox->GetWidth() - 6;
-  FSearchBox->SetPosition({std::max(X + 8, Right), ControlTop});
+  float Group = 0;
+  for (Fmx::TControl* Control : FSearchGroup)
+    Group += Spacing + Control->GetWidth();
+  const float Right = FPanel->GetWidth() - Edge;
+  const auto Room = [&](size_t Shown, float End) {
+    return End - (Shown == 0 ? Edge : Ends[Shown - 1]) - GroupGap - Group;
+  };
+
+  // Everything fits, the box at full width or shrunk a little.
+  size_t Shown = FControls.size();
+  float End = Right;
+  bool Menu = Room(Shown, End) < ShrunkSearchBox;
+  if (Menu) {
+    // The menu button takes the right edge; controls go from the right
+    // until the shrunk box fits, then the box may shrink further.
+    End = Right - MenuButtonWidth - Spacing;
+    while (Shown > 0 && Room(Shown, End) < ShrunkSearchBox)
+      --Shown;
+  }
+  for (size_t Index = 0; Index < FControls.size(); ++Index) {
+    Fmx::TControl* Control = FControls[Index];
+    Control->SetVisible(Index < Shown);
+    Control->SetPosition({Index == 0 ? Edge : Ends[Index - 1], ControlTop});
+  }
+  FMenuButton->SetVisible(Menu);
+  FMenuButton->SetPosition({Right - MenuButtonWidth, ControlTop});
+  if (!Menu)
+    FMenu->Close();
+  PlaceSearchGroup(End, std::min(SearchBoxWidth, Room(Shown, End)));
+}
+
+void TToolbar::PlaceSearchGroup(float Right, float Box) {
+  // Too narrow even alone: the group goes rather than overlap the rest.
+  const bool Fits = Box >= MinSearchBox;
+  FSearchBox->SetVisible(Fits);
+  for (Fmx::TControl* Control : FSearchGroup)
+    Control->SetVisible(Fits);
+  if (!Fits)
+    return;
+  float X = Right;
+  for (auto It = FSearchGroup.rbegin(); It != FSearchGroup.rend(); ++It) {
+    X -= (*It)->GetWidth();
+    (*It)->SetPosition({X, ControlTop});
+    X -= Spacing;
+  }
+  FSearchBox->SetWidth(Box);
+  FSearchBox->SetPosition({X - Box, ControlTop});
 }
 
 void TToolbar::ShowPage(int Current, int Count, const Fmx::UnicodeString& Label) {

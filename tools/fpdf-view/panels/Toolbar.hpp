@@ -1,14 +1,18 @@
-// The toolbar above the pages: the outline button, the page box and the page
-// count, the zoom buttons and the zoom, fitting, rotation, and the search box
-// at the right edge.
+// The toolbar above the pages: the side panel button, the page box and the
+// page count, the zoom buttons and the zoom, fitting, rotation, and the
+// search box at the right edge. In a narrow window the box shrinks first;
+// then what does not fit goes, from the right, and its buttons are found in
+// the menu of the "≡" button at the right edge.
 #pragma once
 
+#include "panels/DropDownMenu.hpp"
 #include "panels/PanelEvents.hpp"
 
 #include <Fmx/StdCtrls.hpp>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace FpdfView {
@@ -40,6 +44,13 @@ public:
   Fmx::TLabel* GetZoomLabel() const { return FZoomLabel; }
   Fmx::TEdit* GetSearchBox() const { return FSearchBox; }
   Fmx::TButton* GetButton(TToolCommand Command) const;
+  // The "≡" button, shown while something does not fit, and its menu.
+  Fmx::TButton* GetMenuButton() const { return FMenuButton; }
+  TDropDownMenu& GetMenu() const { return *FMenu; }
+  void ShowMenu();
+  // Shows or hides the whole bar.
+  bool GetVisible() const;
+  void SetVisible(bool Value);
 
   // A button was clicked.
   void SetOnCommand(TToolCommandEvent Handler) { FOnCommand = std::move(Handler); }
@@ -51,6 +62,8 @@ private:
   void AddButton(TToolCommand Command, const Fmx::UnicodeString& Text, float Width);
   template <typename T> T* AddControl(float Width);
   void LayOut();
+  // Places the search group with its box Box wide, its right end at Right.
+  void PlaceSearchGroup(float Right, float Box);
   void PageBoxKeyDown(uint16_t& Key);
   void SearchBoxKeyDown(uint16_t& Key, Fmx::TShiftState Shift);
   void ApplyPageTexts();
@@ -66,6 +79,11 @@ private:
   std::array<Fmx::TButton*, 6> FButtons{};
   // Left to right, the search box apart.
   std::vector<Fmx::TControl*> FControls;
+  // Right of the search box, laid out with it as one group that keeps to
+  // the right edge.
+  std::vector<Fmx::TControl*> FSearchGroup;
+  Fmx::TButton* FMenuButton = nullptr;
+  std::unique_ptr<TDropDownMenu> FMenu;
   Fmx::UnicodeString FPageText;
   Fmx::UnicodeString FCountText;
   TToolCommandEvent FOnCommand;
