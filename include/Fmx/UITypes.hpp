@@ -41,7 +41,9 @@ enum TShiftStateItem : uint8_t {
 };
 using TShiftState = Set<TShiftStateItem, uint16_t>;
 
-enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+// mbX1 and mbX2: the side buttons, back and forward by convention. They
+// have no ssX item: nothing holds them down for a drag.
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle, mbX1, mbX2 };
 
 // Virtual key codes, as the keyboard events carry them. Letters and digits
 // are their upper-case ASCII codes.

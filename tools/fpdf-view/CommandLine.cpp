@@ -43,8 +43,10 @@ std::string UsageText() {
          "  --version     shows the version\n"
          "\n"
          "Keys: Ctrl+F search (Enter / Shift+Enter, F3 next / previous), Ctrl+G or g page,\n"
-         "Ctrl+plus / Ctrl+minus zoom, Ctrl+0 fit width, Ctrl+R rotate, Ctrl+O outline,\n"
-         "Ctrl+C copy the selected text, Ctrl+S save, Ctrl+Shift+S save as.\n";
+         "Ctrl+plus / Ctrl+minus zoom, Ctrl+0 fit width, Ctrl+R rotate, F9 outline,\n"
+         "Ctrl+O open a file, Alt+Left / Alt+Right (or the mouse's back / forward buttons)\n"
+         "back / forward, Ctrl+C copy the selected text, Ctrl+S save, Ctrl+Shift+S save as.\n"
+         "A file reopens at the page and zoom it was left at.\n";
 }
 
 std::string VersionText() {

@@ -22,19 +22,29 @@ int WheelDelta(float Notches) {
   return static_cast<int>(Delta);
 }
 
-bool ButtonOf(uint8_t SdlButton, TMouseButton& Button, TShiftStateItem& Held) {
+// Held is what the shift state carries while the button is down: nothing
+// for the side buttons.
+bool ButtonOf(uint8_t SdlButton, TMouseButton& Button, TShiftState& Held) {
   switch (SdlButton) {
   case SDL_BUTTON_LEFT:
     Button = mbLeft;
-    Held = ssLeft;
+    Held = {ssLeft};
     return true;
   case SDL_BUTTON_RIGHT:
     Button = mbRight;
-    Held = ssRight;
+    Held = {ssRight};
     return true;
   case SDL_BUTTON_MIDDLE:
     Button = mbMiddle;
-    Held = ssMiddle;
+    Held = {ssMiddle};
+    return true;
+  case SDL_BUTTON_X1:
+    Button = mbX1;
+    Held = {};
+    return true;
+  case SDL_BUTTON_X2:
+    Button = mbX2;
+    Held = {};
     return true;
   default:
     return false;
@@ -121,14 +131,14 @@ bool TWindowHost::TImpl::CloseQuery() {
 
 void TWindowHost::TImpl::HandleMouseButton(const SDL_MouseButtonEvent& Event) {
   TMouseButton Button = mbLeft;
-  TShiftStateItem Held = ssLeft;
+  TShiftState Held;
   if (!ButtonOf(Event.button, Button, Held))
     return;
   // A press carries its own button, a release only the ones still down.
   if (Event.type == SDL_MOUSEBUTTONDOWN)
-    FButtons << Held;
+    FButtons = FButtons + Held;
   else
-    FButtons >> Held;
+    FButtons = FButtons - Held;
   const std::weak_ptr<int> Life = FLife;
   const auto X = static_cast<float>(Event.x);
   const auto Y = static_cast<float>(Event.y);

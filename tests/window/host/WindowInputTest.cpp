@@ -88,6 +88,20 @@ TEST_F(WindowInput, ButtonsReachTheControlUnderThemWithTheShiftState) {
   EXPECT_EQ(Form.GetFocused(), Box);
 }
 
+TEST_F(WindowInput, SideButtonsArriveAsX1AndX2AndAreNeverHeld) {
+  for (const uint8_t Which : {SDL_BUTTON_X1, SDL_BUTTON_X2}) {
+    Send(Button(true, Which, 30, 45));
+    Send(Button(false, Which, 30, 45));
+  }
+  EXPECT_EQ(Mouse, (std::vector<TMouseCall>{
+                       {"down", mbX1, {}, 10, 15},
+                       {"up", mbX1, {}, 10, 15},
+                       {"down", mbX2, {}, 10, 15},
+                       {"up", mbX2, {}, 10, 15},
+                   }));
+  EXPECT_EQ(Clicks, 0);
+}
+
 TEST_F(WindowInput, AHandlersExceptionPassesOutAndLaterEventsStayQueued) {
   Box->SetOnClick([](TObject*) { throw std::runtime_error("click failed"); });
   SDL_Event Press = Button(true, SDL_BUTTON_LEFT, 30, 45);

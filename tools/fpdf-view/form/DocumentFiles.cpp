@@ -21,6 +21,7 @@ bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::Unicod
   FSidePanel->Build(FSession->GetPdf());
   SetCaption(BaseName(FileName) + u" - fpdf-view");
   FPages->SetPdf(FSession->GetPdf());
+  RestorePosition();
   FStatusLine->SetNote({});
   if (FOnDocumentChange)
     FOnDocumentChange(this);
@@ -31,6 +32,7 @@ void TViewerForm::CloseDocument() { FSession->Close(); }
 
 // Everything that shows or points into the document lets go of it.
 void TViewerForm::DocumentClosing() {
+  RememberPosition();
   // A running search stops, and its progress goes from the status line.
   if (FSearch->IsActive())
     FStatusLine->SetNote({});

@@ -1,4 +1,4 @@
-// The keyboard. Shortcuts with Ctrl (and F3, and Alt+arrows for the
+// The keyboard. Shortcuts with Ctrl (and F3, F9, and Alt+arrows for the
 // history of jumps) work wherever the focus is;
 // other keys go to the focused control first: a text box edits, a page
 // passes them to the form field being edited and, when there is none, back
@@ -25,6 +25,12 @@ void TViewerForm::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shi
     return;
   }
   if (HandleShortcut(Key, Shift)) {
+    Key = 0;
+    KeyChar = 0;
+    return;
+  }
+  // The open dialog keeps the keys while it shows.
+  if (!GetFocused() && FFileDialog->HandleKey(Key, KeyChar, Shift)) {
     Key = 0;
     KeyChar = 0;
     return;
@@ -77,7 +83,7 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
     SetNightMode(!GetNightMode());
     return true;
   case u'O':
-    SetOutlineVisible(!GetOutlineVisible());
+    ShowOpenDialog();
     return true;
   case u'0':
     FPages->SetZoomMode(Velmont::FireMonkey::PDFium::zmFitWidth);

@@ -155,6 +155,33 @@ void TViewerForm::ClearSelection() {
     Invalidate();
 }
 
+void TViewerForm::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
+  BeginAction();
+  // The back and forward buttons act wherever the mouse is and press
+  // nothing under it.
+  if (Button == Fmx::mbX1 || Button == Fmx::mbX2) {
+    if (Button == Fmx::mbX1)
+      FPages->GoBack();
+    else
+      FPages->GoForward();
+    return;
+  }
+  // A press outside the toolbar's menu closes it, and goes where it was
+  // aimed.
+  TDropDownMenu& Menu = FToolbar->GetMenu();
+  if (Menu.IsOpen() && !Menu.GetBounds().Contains({X, Y}) &&
+      !FToolbar->GetMenuButton()->GetAbsoluteRect().Contains({X, Y}))
+    Menu.Close();
+  Fmx::TForm::MouseDown(Button, Shift, X, Y);
+}
+
+void TViewerForm::MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
+  // Their release would end a drag of another button.
+  if (Button == Fmx::mbX1 || Button == Fmx::mbX2)
+    return;
+  Fmx::TForm::MouseUp(Button, Shift, X, Y);
+}
+
 void TViewerForm::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
   FMousePoint = Fmx::TPointF{X, Y};
   Fmx::TForm::MouseMove(Shift, X, Y);
@@ -162,7 +189,8 @@ void TViewerForm::MouseMove(Fmx::TShiftState Shift, float X, float Y) {
 
 void TViewerForm::MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) {
   BeginAction();
-  if (!Shift.Contains(Fmx::ssCtrl)) {
+  // Over the open dialog the pages are out of reach.
+  if (!Shift.Contains(Fmx::ssCtrl) || FFileDialog->GetVisible()) {
     Fmx::TForm::MouseWheel(Shift, WheelDelta, Handled);
     return;
   }

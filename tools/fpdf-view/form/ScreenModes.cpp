@@ -231,17 +231,6 @@ bool TViewerForm::HandleFrameKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftStat
   }
 }
 
-void TViewerForm::MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) {
-  BeginAction();
-  // A press outside the toolbar's menu closes it, and goes where it was
-  // aimed.
-  TDropDownMenu& Menu = FToolbar->GetMenu();
-  if (Menu.IsOpen() && !Menu.GetBounds().Contains({X, Y}) &&
-      !FToolbar->GetMenuButton()->GetAbsoluteRect().Contains({X, Y}))
-    Menu.Close();
-  Fmx::TForm::MouseDown(Button, Shift, X, Y);
-}
-
 void TViewerForm::UpdateHorizontalBar() {
   if (FUpdatingBars)
     return;

@@ -54,6 +54,9 @@ void TViewerForm::BuildFrame() {
   FHorizontalBar->SetVisible(false);
   FPages->SetParent(FPageArea);
   FPages->SetAlign(Fmx::TAlignLayout::Client);
+  // Over the pages, so made after them.
+  FFileDialog = std::make_unique<TFileDialog>(this, this);
+  FRecentFiles = std::make_unique<TRecentFiles>(TRecentFiles::DefaultFolder());
   BuildOverlays();
 
   FSearch = std::make_unique<TDocumentSearch>();
@@ -74,6 +77,8 @@ void TViewerForm::ConnectParts() {
   FPrompt->SetOnEntered([this](Fmx::TObject*, TPromptKind Kind, const Fmx::UnicodeString& Text) {
     PromptEntered(Kind, Text);
   });
+  FFileDialog->SetOnOpen(
+      [this](Fmx::TObject*, const Fmx::UnicodeString& FileName) { FileChosen(FileName); });
   FSearch->SetOnProgress([this](Fmx::TObject*) { SearchProgressed(); });
   ConnectSidePanel();
 

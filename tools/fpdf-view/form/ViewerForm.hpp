@@ -7,6 +7,8 @@
 #pragma once
 
 #include "document/DocumentSession.hpp"
+#include "files/FileDialog.hpp"
+#include "files/RecentFiles.hpp"
 #include "input/PageLinks.hpp"
 #include "input/Panning.hpp"
 #include "input/TextSelection.hpp"
@@ -63,6 +65,9 @@ public:
 
   // Copies the selected text; false when there was nothing to copy.
   bool CopySelection();
+  // The open dialog over the pages, in the open document's folder (else the
+  // current one), with the recent files above.
+  void ShowOpenDialog();
   // The side panel showing the outline.
   void SetOutlineVisible(bool Value);
   bool GetOutlineVisible() const;
@@ -104,6 +109,9 @@ public:
   TSidePanel& GetSidePanel() const { return *FSidePanel; }
   TPresentation& GetPresentation() const { return *FPresentation; }
   TKeyHelpOverlay* GetKeyHelp() const { return FKeyHelp; }
+  TFileDialog& GetFileDialog() const { return *FFileDialog; }
+  // Where each file was left; a document opens where it was left.
+  TRecentFiles& GetRecentFiles() const { return *FRecentFiles; }
   Fmx::TScrollBox* GetScrollBox() const;
   TViewerScrollBar* GetScrollBar() const { return FScrollBar; }
   // Shown while the pages are wider than the viewport.
@@ -111,7 +119,9 @@ public:
 
   // Input at the form: the wheel zooms with Ctrl, keys are the viewer's
   // shortcuts before they reach the focused control.
+  // The mouse's back and forward buttons walk the history of jumps.
   void MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
+  void MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
   void MouseMove(Fmx::TShiftState Shift, float X, float Y) override;
   void MouseWheel(Fmx::TShiftState Shift, int WheelDelta, bool& Handled) override;
   void KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) override;
@@ -146,6 +156,13 @@ private:
   void PromptEntered(TPromptKind Kind, const Fmx::UnicodeString& Text);
   bool ReportSave(bool Saved, const Fmx::UnicodeString& FileName);
   void CommitFormField();
+
+  // The open dialog and the recent files (OpenFiles.cpp).
+  void FileChosen(const Fmx::UnicodeString& FileName);
+  // Records where the open document is shown, before it goes.
+  void RememberPosition() noexcept;
+  // Shows a document just opened where it was left.
+  void RestorePosition();
 
   // The search box (SearchBox.cpp).
   void SearchEntered(const Fmx::UnicodeString& Text, bool Backward);
@@ -212,6 +229,8 @@ private:
   std::unique_ptr<TTextSelection> FSelection;
   std::unique_ptr<TPanning> FPanning;
   std::unique_ptr<TPageLinks> FLinks;
+  std::unique_ptr<TFileDialog> FFileDialog;
+  std::unique_ptr<TRecentFiles> FRecentFiles;
 
   // The running search has gone to its first match.
   bool FWentToFirstMatch = false;
