@@ -68,7 +68,8 @@ public:
   // on one control fire its Click. Moves without a button go to the control
   // under the mouse, with DoMouseEnter / DoMouseLeave as it changes. The
   // wheel goes to the control under the mouse, then its parents, until one
-  // handles it; keys go to the focused control.
+  // handles it (the control under the mouse as it is now: scrolling moves
+  // controls under a mouse held still); keys go to the focused control.
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y);
   virtual void MouseMove(TShiftState Shift, float X, float Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
@@ -114,6 +115,8 @@ private:
   bool FNeedsPaint = true;
   bool FWholeInvalid = true;
   TRectF FInvalidArea;
+  // Where the mouse was last seen over the form.
+  std::optional<TPointF> FMousePoint;
   // The last press, for double clicks.
   int64_t FLastPressTime = 0;
   TPointF FLastPressPoint;

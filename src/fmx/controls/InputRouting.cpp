@@ -70,6 +70,7 @@ void TCommonCustomForm::MouseDown(TMouseButton Button, TShiftState Shift, float 
   if (!IsFinite(X, Y))
     return;
   TPointF Point{X, Y};
+  FMousePoint = Point;
   if (FCaptured) {
     // Another button while one is down goes where the first went.
     TPointF Local = FCaptured->AbsoluteToLocal(Point);
@@ -120,6 +121,7 @@ void TCommonCustomForm::MouseMove(TShiftState Shift, float X, float Y) {
   if (!IsFinite(X, Y))
     return;
   TPointF Point{X, Y};
+  FMousePoint = Point;
   if (FCaptured) {
     TPointF Local = FCaptured->AbsoluteToLocal(Point);
     FCaptured->MouseMove(Shift, Local.X, Local.Y);
@@ -159,6 +161,10 @@ void TCommonCustomForm::MouseUp(TMouseButton Button, TShiftState Shift, float X,
 }
 
 void TCommonCustomForm::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
+  // What lies under a mouse held still changes as the wheel scrolls (and the
+  // control it was over may be gone): look again, as the pointer would.
+  if (FMousePoint && !FCaptured)
+    SetHovered(ObjectAtPoint(*FMousePoint));
   std::vector<TControl*> Chain;
   Detail::TLiveSet Live;
   for (TControl* Control = FHovered; Control; Control = Control->GetParentControl()) {
@@ -183,6 +189,9 @@ void TCommonCustomForm::KeyUp(uint16_t& Key, char16_t& KeyChar, TShiftState Shif
     FFocused->KeyUp(Key, KeyChar, Shift);
 }
 
-void TCommonCustomForm::MouseLeave() { SetHovered(nullptr); }
+void TCommonCustomForm::MouseLeave() {
+  FMousePoint.reset();
+  SetHovered(nullptr);
+}
 
 } // namespace Fmx

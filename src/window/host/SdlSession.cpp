@@ -97,6 +97,13 @@ TWindowSession::TWindowSession() {
                                 "\" video driver, which shows nothing (is DISPLAY or "
                                 "WAYLAND_DISPLAY set?)"));
   }
+  // X11 shows a window's surface through shared memory. Left to itself, SDL
+  // would put an accelerated renderer behind the surface, which on a
+  // machine without a GPU loads a software OpenGL stack of tens of
+  // megabytes to copy one image. Other drivers have no surface of their own.
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+  if (std::strcmp(Driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   try {
     Application().AddMessageSource(&EventPump());
     OurScreen = RegisterUnlessPresent<IFMXScreenService>(std::make_shared<TWindowScreen>());

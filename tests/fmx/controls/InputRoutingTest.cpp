@@ -218,6 +218,39 @@ TEST_F(FmxInputRouting, TheWheelBubblesUpUntilHandled) {
   EXPECT_EQ(Take(), (TLog{"middle wheel -120", "outer wheel"}));
 }
 
+// Scrolling moves controls under a mouse held still, and may hide the one it
+// was over: the wheel goes to what is under the mouse now.
+TEST_F(FmxInputRouting, TheWheelGoesToWhatIsUnderTheStillMouseNow) {
+  TProbe Box(&Form, "box", {0, 0, 300, 200}, Log);
+  TProbe First(&Box, "first", {0, 0, 300, 100}, Log);
+  TProbe Second(&Box, "second", {0, 100, 300, 200}, Log);
+  for (TProbe* Probe : {&Box, &First, &Second})
+    Probe->SetOnMouseWheel([Probe](TObject*, TShiftState, int, bool& Handled) {
+      Probe->Add("wheel");
+      Handled = true;
+    });
+  Form.MouseMove({}, 10, 150);
+  Take();
+  // The content scrolls up by a hundred: the first control is under it now.
+  Second.SetPosition({0, 200});
+  First.SetPosition({0, 100});
+  bool Handled = false;
+  Form.MouseWheel({}, -120, Handled);
+  EXPECT_EQ(Take(), (TLog{"second leave", "first hover", "first wheel"}));
+  // Hidden, it leaves the wheel to what lies beneath.
+  First.SetVisible(false);
+  Handled = false;
+  Form.MouseWheel({}, -120, Handled);
+  EXPECT_EQ(Take(), (TLog{"box hover", "box wheel"}));
+  // Once the mouse has left the form, the wheel goes nowhere.
+  Form.MouseLeave();
+  Take();
+  Handled = false;
+  Form.MouseWheel({}, -120, Handled);
+  EXPECT_FALSE(Handled);
+  EXPECT_TRUE(Take().empty());
+}
+
 // Handlers that free the control they are told about end the routing there.
 TEST_F(FmxInputRouting, HandlersMayFreeTheControlTheyAreTold) {
   auto* A = new TControl(nullptr);
