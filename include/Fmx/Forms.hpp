@@ -81,6 +81,10 @@ public:
 
   static constexpr int64_t DoubleClickTime = 500; // milliseconds, on Application().Now()
   static constexpr float DoubleClickDistance = 4;
+  // The presses in a row of the last press, each within DoubleClickTime and
+  // DoubleClickDistance of the one before on the same control: 1 for a
+  // single press, 2 for a double click, 3 for a triple click.
+  int GetClickCount() const { return FClickCount; }
 
   const TNotifyEvent& GetOnResize() const { return FOnResize; }
   void SetOnResize(TNotifyEvent Handler) { FOnResize = std::move(Handler); }
@@ -123,6 +127,7 @@ private:
   TControl* FLastPressed = nullptr;
   TMouseButton FLastPressButton = mbLeft;
   bool FHasLastPress = false;
+  int FClickCount = 0;
   // The press that made the capture was a double click: its release is no
   // Click.
   bool FCaptureDouble = false;

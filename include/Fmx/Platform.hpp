@@ -26,6 +26,16 @@ public:
   virtual void SetClipboardText(const UnicodeString& Text) = 0;
 };
 
+// The text last selected, which a middle click pastes in other programs
+// (X11's primary selection). A window host provides it where the system
+// has one.
+class IFMXPrimarySelectionService {
+public:
+  virtual ~IFMXPrimarySelectionService();
+  virtual UnicodeString GetPrimarySelectionText() = 0;
+  virtual void SetPrimarySelectionText(const UnicodeString& Text) = 0;
+};
+
 // The services are keyed by their interface type. None is registered by
 // default.
 class TPlatformServices {

@@ -93,11 +93,16 @@ public:
   void KeyDown(uint16_t& Key, char16_t& KeyChar, TShiftState Shift) override;
   void DoMouseEnter() override;
   void DoMouseLeave() override;
+  // Shows the button pressed down while true, for a toggle; a click leaves
+  // it to the button's owner.
+  bool GetIsPressed() const { return FIsPressed; }
+  void SetIsPressed(bool Value);
 
 protected:
   void Paint() override;
 
 private:
+  bool FIsPressed = false;
   bool FPressed = false;
   bool FHot = false;
   // The form gives a double press no click; a button counts it as one.

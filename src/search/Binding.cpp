@@ -73,6 +73,8 @@ void TFPdfSearch::CloseWithDocument() {
   // Also under a handler of this search: the page goes before the document.
   ClosePage();
   Stop(true);
+  // The next document's pages may cost anything.
+  FPageMicroseconds = 0;
 }
 
 // Leaves the component's list, unless the component is being destroyed and
@@ -90,6 +92,7 @@ void TFPdfSearch::SetPdf(TFPdf* Value) {
   if (FPdf)
     LeavePdf();
   FPdf = Value;
+  FPageMicroseconds = 0;
   if (FPdf) {
     FPdf->AttachView(*this);
     FPdf->FreeNotification(this);

@@ -38,12 +38,20 @@ bool TFPdfSearch::Step() {
   }
   const uint64_t Generation = FGeneration;
   const auto Began = std::chrono::steady_clock::now();
-  const auto Budget = std::chrono::milliseconds(FSliceTime);
+  const auto Budget = std::chrono::microseconds(int64_t{FSliceTime} * 1000);
+  bool First = true;
   for (int32_t Page = NextPage(); Page != 0; Page = NextPage()) {
+    const auto PageBegan = std::chrono::steady_clock::now();
+    // Another page only when one of the usual cost still fits: checking
+    // after the page would let every slice run over by a page.
+    if (!First && PageBegan - Began + std::chrono::microseconds(FPageMicroseconds) > Budget)
+      break;
+    First = false;
     if (!SearchOnePage(Page, false) || Generation != FGeneration)
       return FRunning;
-    if (std::chrono::steady_clock::now() - Began >= Budget)
-      break;
+    NotePageTime(std::chrono::duration_cast<std::chrono::microseconds>(
+                     std::chrono::steady_clock::now() - PageBegan)
+                     .count());
   }
   const bool Finished = NextPage() == 0;
   if (Finished) {
@@ -59,6 +67,13 @@ bool TFPdfSearch::Step() {
   if (Finished && FOnFinished)
     FOnFinished(this);
   return FRunning;
+}
+
+void TFPdfSearch::NotePageTime(int64_t Microseconds) {
+  // A running mean that follows the document's pages without one odd page
+  // ruling it.
+  FPageMicroseconds =
+      FPageMicroseconds == 0 ? Microseconds : (3 * FPageMicroseconds + Microseconds) / 4;
 }
 
 int32_t TFPdfSearch::NextPage() {

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Velmont::FireMonkey::PDFium;
@@ -96,6 +98,20 @@ TEST_F(SearchStepping, AStepGoesOnWhileItHasTime) {
   EXPECT_EQ(Search.GetMatchCount(), 2);
   EXPECT_EQ(Progress, 1);
   EXPECT_EQ(Finished, std::vector<int>{1});
+}
+
+// After a page costing two thirds of the budget the step ends: another like
+// it would run past the budget, where checking the time only after each
+// page would take it. (The handler only makes the page costly; a slower
+// machine ends the step there all the more.)
+TEST_F(SearchStepping, AStepStopsBeforeAPageThatWouldRunPastItsBudget) {
+  Search.SetSliceTime(30);
+  Search.SetOnMatch([](Fmx::TObject*, const TPdfSearchMatch&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  });
+  Search.Start(2);
+  EXPECT_TRUE(Search.Step());
+  EXPECT_EQ(Searched(), std::vector<int32_t>{2});
 }
 
 TEST_F(SearchStepping, CancelKeepsWhatWasFound) {

@@ -87,23 +87,22 @@ void TCommonCustomForm::MouseDown(TMouseButton Button, TShiftState Shift, float 
   }
   // The distance is a square around the first press, as desktops measure it.
   int64_t Now = Application().Now();
-  bool Double = FHasLastPress && FLastPressed == Target && FLastPressButton == Button &&
-                Now >= FLastPressTime && Now - FLastPressTime <= DoubleClickTime &&
-                std::fabs(X - FLastPressPoint.X) <= DoubleClickDistance &&
-                std::fabs(Y - FLastPressPoint.Y) <= DoubleClickDistance;
-  if (Double) {
-    // A third press starts over, and this press's release is no Click (the
-    // double click stands for it).
+  const bool InRow = FHasLastPress && FLastPressed == Target && FLastPressButton == Button &&
+                     Now >= FLastPressTime && Now - FLastPressTime <= DoubleClickTime &&
+                     std::fabs(X - FLastPressPoint.X) <= DoubleClickDistance &&
+                     std::fabs(Y - FLastPressPoint.Y) <= DoubleClickDistance;
+  FClickCount = InRow ? FClickCount + 1 : 1;
+  // Every second press of a row is a double click: a third press starts a
+  // new pair, and a double press's release is no Click (the double click
+  // stands for it). The row itself goes on, for triple clicks.
+  const bool Double = FClickCount % 2 == 0;
+  if (Double)
     Shift << ssDouble;
-    FHasLastPress = false;
-    FLastPressed = nullptr;
-  } else {
-    FHasLastPress = true;
-    FLastPressed = Target;
-    FLastPressButton = Button;
-    FLastPressTime = Now;
-    FLastPressPoint = Point;
-  }
+  FHasLastPress = true;
+  FLastPressed = Target;
+  FLastPressButton = Button;
+  FLastPressTime = Now;
+  FLastPressPoint = Point;
   FCaptured = Target;
   FCaptureDouble = Double;
   if (Target->GetCanFocus())

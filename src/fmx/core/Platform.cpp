@@ -6,6 +6,8 @@ IFMXScreenService::~IFMXScreenService() = default;
 
 IFMXClipboardService::~IFMXClipboardService() = default;
 
+IFMXPrimarySelectionService::~IFMXPrimarySelectionService() = default;
+
 TPlatformServices& TPlatformServices::Current() {
   static TPlatformServices Services;
   return Services;

@@ -17,4 +17,16 @@ void TSdlClipboard::SetClipboardText(const UnicodeString& Text) {
     RaiseWindowError("Cannot set the clipboard's text");
 }
 
+UnicodeString TSdlPrimarySelection::GetPrimarySelectionText() {
+  const TSdlTextPtr Text(SDL_GetPrimarySelectionText());
+  if (!Text)
+    return {};
+  return FromUtf8(Text.get());
+}
+
+void TSdlPrimarySelection::SetPrimarySelectionText(const UnicodeString& Text) {
+  if (SDL_SetPrimarySelectionText(ToUtf8(Text).c_str()) != 0)
+    RaiseWindowError("Cannot set the primary selection");
+}
+
 } // namespace Fmx::Detail

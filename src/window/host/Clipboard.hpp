@@ -1,5 +1,5 @@
-// The system clipboard's text through SDL, as the framework's clipboard
-// service.
+// The system clipboard's text and the primary selection through SDL, as the
+// framework's services.
 #pragma once
 
 #include <Fmx/Platform.hpp>
@@ -12,6 +12,14 @@ public:
   UnicodeString GetClipboardText() override;
   // Raises EWindowError when the system refuses it.
   void SetClipboardText(const UnicodeString& Text) override;
+};
+
+class TSdlPrimarySelection : public IFMXPrimarySelectionService {
+public:
+  // Empty when the selection holds no text.
+  UnicodeString GetPrimarySelectionText() override;
+  // Raises EWindowError when the system refuses it or has no such selection.
+  void SetPrimarySelectionText(const UnicodeString& Text) override;
 };
 
 } // namespace Fmx::Detail

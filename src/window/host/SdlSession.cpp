@@ -30,6 +30,7 @@ int Users = 0;
 // The services we registered; a test's own stay untouched.
 std::shared_ptr<IFMXScreenService> OurScreen;
 std::shared_ptr<IFMXClipboardService> OurClipboard;
+std::shared_ptr<IFMXPrimarySelectionService> OurPrimarySelection;
 
 template <typename I> std::shared_ptr<I> RegisterUnlessPresent(std::shared_ptr<I> Service) {
   auto& Services = TPlatformServices::Current();
@@ -56,6 +57,7 @@ bool ShowsNothing(const char* Driver) {
 }
 
 void TearDown() {
+  UnregisterOurs(OurPrimarySelection);
   UnregisterOurs(OurClipboard);
   UnregisterOurs(OurScreen);
   Application().RemoveMessageSource(&EventPump());
@@ -108,6 +110,8 @@ TWindowSession::TWindowSession() {
     Application().AddMessageSource(&EventPump());
     OurScreen = RegisterUnlessPresent<IFMXScreenService>(std::make_shared<TWindowScreen>());
     OurClipboard = RegisterUnlessPresent<IFMXClipboardService>(std::make_shared<TSdlClipboard>());
+    OurPrimarySelection = RegisterUnlessPresent<IFMXPrimarySelectionService>(
+        std::make_shared<TSdlPrimarySelection>());
   } catch (...) {
     TearDown();
     throw;

@@ -86,6 +86,13 @@ void TButton::DoMouseLeave() {
   TTextControl::DoMouseLeave();
 }
 
+void TButton::SetIsPressed(bool Value) {
+  if (Value == FIsPressed)
+    return;
+  FIsPressed = Value;
+  Repaint();
+}
+
 void TButton::Paint() {
   TCanvas& Canvas = *GetCanvas();
   const float Pixel = 1 / Detail::TextScale(Canvas);
@@ -93,7 +100,7 @@ void TButton::Paint() {
   const TRectF Bounds = GetLocalRect();
   const bool Enabled = GetAbsoluteEnabled();
   TAlphaColor Face = FaceColor;
-  if (Enabled && FPressed && FHot)
+  if (Enabled && ((FPressed && FHot) || FIsPressed))
     Face = PressedFaceColor;
   else if (Enabled && FHot)
     Face = HotFaceColor;

@@ -158,13 +158,19 @@ TEST_F(FmxInputRouting, DoubleClicksNeedTimeDistanceAndTheSameControl) {
     Form.MouseUp(mbLeft, {}, X, Y);
   };
   Press(10, 10);
+  EXPECT_EQ(Form.GetClickCount(), 1);
   Clock.Advance(TCommonCustomForm::DoubleClickTime);
   Press(14, 6);
+  EXPECT_EQ(Form.GetClickCount(), 2);
   EXPECT_EQ(Take(), (TLog{"a hover", "a down 10,10", "a up 10,10", "a click", "a double 14,6",
                           "a dblclick", "a up 14,6"}));
-  // A third press starts over.
+  // A third press starts a new pair, and counts on as a triple click.
   Press(14, 6);
   EXPECT_EQ(Take(), (TLog{"a down 14,6", "a up 14,6", "a click"}));
+  EXPECT_EQ(Form.GetClickCount(), 3);
+  Press(14, 6);
+  EXPECT_EQ(Take(), (TLog{"a double 14,6", "a dblclick", "a up 14,6"}));
+  EXPECT_EQ(Form.GetClickCount(), 4);
   struct TCase {
     int64_t Wait;
     float X, Y;
@@ -176,6 +182,7 @@ TEST_F(FmxInputRouting, DoubleClicksNeedTimeDistanceAndTheSameControl) {
     Take();
     Press(Case.X, Case.Y);
     EXPECT_EQ(Take().at(0), "a down " + Point(Case.X, Case.Y));
+    EXPECT_EQ(Form.GetClickCount(), 1);
   }
   // Near in time and place, but on another control.
   Clock.Advance(1000);

@@ -1,6 +1,6 @@
 // For the tests of the viewer's parts without a window: a screen of scale 1,
 // documents written to a folder and opened in a component, page views made
-// by the test, and a clipboard to look at.
+// by the test, and a clipboard and a primary selection to look at.
 #pragma once
 
 #include "support/PdfWriter.hpp"
@@ -39,6 +39,34 @@ public:
   TClipboardScope& operator=(const TClipboardScope&) = delete;
 
   std::shared_ptr<TFakeClipboard> Clipboard = std::make_shared<TFakeClipboard>();
+};
+
+class TFakePrimarySelection : public Fmx::IFMXPrimarySelectionService {
+public:
+  Fmx::UnicodeString GetPrimarySelectionText() override { return Text; }
+  void SetPrimarySelectionText(const Fmx::UnicodeString& Value) override {
+    if (Refuse)
+      throw Fmx::Exception(u"refused");
+    Text = Value;
+  }
+  Fmx::UnicodeString Text;
+  bool Refuse = false;
+};
+
+// Puts a fake primary selection in place for its life.
+class TPrimarySelectionScope {
+public:
+  TPrimarySelectionScope() {
+    Fmx::TPlatformServices::Current().AddPlatformService<Fmx::IFMXPrimarySelectionService>(
+        Selection);
+  }
+  ~TPrimarySelectionScope() {
+    Fmx::TPlatformServices::Current().RemovePlatformService<Fmx::IFMXPrimarySelectionService>();
+  }
+  TPrimarySelectionScope(const TPrimarySelectionScope&) = delete;
+  TPrimarySelectionScope& operator=(const TPrimarySelectionScope&) = delete;
+
+  std::shared_ptr<TFakePrimarySelection> Selection = std::make_shared<TFakePrimarySelection>();
 };
 
 class TPartFixture : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The text selection over page views made by the test: dragging in either
-// direction, starting off the text, copying, and forgetting.
+// direction, where a drag starts, clicks, words and lines, copying, the
+// primary selection, and forgetting.
 #include "input/TextSelection.hpp"
 
 #include "PartFixture.hpp"
@@ -55,23 +56,87 @@ TEST_F(ViewerTextSelection, ADragSelectsTheCharactersBetweenItsEndsInEitherDirec
   }
 }
 
-TEST_F(ViewerTextSelection, ADragFromOffTheTextStartsAtTheFirstCharacterReached) {
-  // Far below the line: no character there, nor within the drag's reach.
-  Selection.Begin(*Views[0], 300, 700);
-  EXPECT_TRUE(Selection.IsSelecting());
-  EXPECT_FALSE(Selection.HasSelection());
-  EXPECT_FALSE(Selection.Extend(*Views[0], 300, 700));
+// The drag starts at the character nearest the press, within a tolerance:
+// below a word's letters still starts there; from blank paper it selects
+// nothing, whatever text it crosses.
+TEST_F(ViewerTextSelection, ADragStartsAtTheCharacterNearestThePress) {
   int32_t X = 0, Y = 0;
   At(6, X, Y);
+  const Fmx::TRect Six = Views[0]->GetCharacterRectangle(6);
+  Selection.Begin(*Views[0], X, Six.Bottom + 10);
+  At(14, X, Y);
   EXPECT_TRUE(Selection.Extend(*Views[0], X, Y));
-  At(8, X, Y);
-  EXPECT_TRUE(Selection.Extend(*Views[0], X, Y));
-  EXPECT_EQ(Selection.Finish(), 3);
-  EXPECT_EQ(Selection.GetSelectedText(), u"sel");
+  EXPECT_EQ(Selection.Finish(), 9);
+  EXPECT_EQ(Selection.GetSelectedText(), u"selection");
 
-  // A press and release without reaching text selects nothing.
   Selection.Begin(*Views[0], 300, 700);
+  EXPECT_TRUE(Selection.IsSelecting());
+  At(6, X, Y);
+  EXPECT_FALSE(Selection.Extend(*Views[0], X, Y));
+  At(14, X, Y);
+  EXPECT_FALSE(Selection.Extend(*Views[0], X, Y));
   EXPECT_EQ(Selection.Finish(), 0);
+  EXPECT_FALSE(Selection.HasSelection());
+}
+
+// A click, even one that trembles by a pixel or two, selects nothing; the
+// selection shows from the first real move, even off the text.
+TEST_F(ViewerTextSelection, AClickSelectsNothing) {
+  int32_t X = 0, Y = 0;
+  At(6, X, Y);
+  Selection.Begin(*Views[0], X, Y);
+  EXPECT_FALSE(Selection.Extend(*Views[0], X + DragThreshold - 1, Y + 1));
+  EXPECT_FALSE(Selection.HasSelection());
+  EXPECT_EQ(Selection.Finish(), 0);
+  EXPECT_FALSE(Selection.HasSelection());
+  EXPECT_EQ(Selection.GetPage(), -1);
+
+  Selection.Begin(*Views[0], X, Y);
+  EXPECT_TRUE(Selection.Extend(*Views[0], X, Y + 300));
+  EXPECT_EQ(Selection.Finish(), 1);
+  EXPECT_EQ(Selection.GetSelectedText(), u"s");
+}
+
+TEST_F(ViewerTextSelection, SelectsTheWordOrTheLineUnderThePoint) {
+  Pdf = OpenPdf(TestSupport::MakeTextDocument({{"  first line, don't  ", "next-door (line) two"}}),
+                "lines.pdf");
+  Views[0] = LoadedView(*Pdf, 1);
+  // The font's encoding shows the ASCII apostrophe as U+2019.
+  const std::u16string Lines[] = {u"  first line, don\u2019t  ", u"next-door (line) two"};
+  // The index on the page of character Column of line Line.
+  auto Index = [&](int Line, const std::u16string& Part, int Offset = 0) {
+    const std::u16string Page = Views[0]->Text(0, Views[0]->GetCharacterCount());
+    size_t Start = Line == 0 ? 0 : Page.find(Lines[1].substr(0, 4));
+    return static_cast<int>(Page.find(Part, Start)) + Offset;
+  };
+  struct TCase {
+    int Line;
+    std::u16string Part;
+    int Offset;
+    std::u16string Word;
+  };
+  for (const TCase& Case :
+       {TCase{0, u"first", 2, u"first"}, TCase{0, u"don", 0, u"don\u2019t"},
+        TCase{0, u"\u2019", 0, u"don\u2019t"}, TCase{0, u"\u2019", 1, u"don\u2019t"},
+        TCase{0, u",", 0, u","}, TCase{1, u"next", 6, u"door"}, TCase{1, u"-", 0, u"-"},
+        TCase{1, u"line", 3, u"line"}, TCase{1, u"two", 2, u"two"}}) {
+    SCOPED_TRACE(Fmx::ToUtf8(Case.Word));
+    int32_t X = 0, Y = 0;
+    CentreOf(Views[0]->GetCharacterRectangle(Index(Case.Line, Case.Part, Case.Offset)), X, Y);
+    EXPECT_EQ(Selection.SelectWord(*Views[0], X, Y), static_cast<int>(Case.Word.size()));
+    EXPECT_FALSE(Selection.IsSelecting());
+    EXPECT_EQ(Selection.GetSelectedText(), Case.Word);
+    EXPECT_EQ(Selection.SelectLine(*Views[0], X, Y), Case.Line == 0 ? 17 : 20);
+    EXPECT_EQ(Selection.GetSelectedText(), Case.Line == 0 ? u"first line, don\u2019t" : Lines[1]);
+  }
+  // Blank paper, or the blank between words: nothing, and the old selection
+  // is gone.
+  EXPECT_EQ(Selection.SelectWord(*Views[0], 300, 700), 0);
+  EXPECT_FALSE(Selection.HasSelection());
+  EXPECT_EQ(Selection.SelectLine(*Views[0], 300, 700), 0);
+  int32_t X = 0, Y = 0;
+  CentreOf(Views[0]->GetCharacterRectangle(Index(0, u" don")), X, Y);
+  EXPECT_EQ(Selection.SelectWord(*Views[0], X, Y), 0);
   EXPECT_FALSE(Selection.HasSelection());
 }
 
@@ -82,8 +147,17 @@ TEST_F(ViewerTextSelection, CopiesToTheClipboardAndForgets) {
   At(4, X, Y);
   Selection.Extend(*Views[0], X, Y);
   Selection.Finish();
-  // Without a clipboard nothing is copied.
+  // Without a clipboard nothing is copied, nor offered.
   EXPECT_EQ(Selection.Copy(), 0);
+  EXPECT_FALSE(Selection.OfferAsPrimary());
+  {
+    TestSupport::TPrimarySelectionScope Primary;
+    EXPECT_TRUE(Selection.OfferAsPrimary());
+    EXPECT_EQ(Primary.Selection->Text, u"Hello");
+    // A system that refuses it is no error.
+    Primary.Selection->Refuse = true;
+    EXPECT_FALSE(Selection.OfferAsPrimary());
+  }
   TestSupport::TClipboardScope Scope;
   auto& Clipboard = Scope.Clipboard;
   EXPECT_EQ(Selection.Copy(), 5);

@@ -77,8 +77,12 @@ TEST_F(ViewerToolbar, TheSearchBoxSearchesBothWaysAndKeepsToTheRightEdge) {
   EXPECT_EQ(Form.GetFocused(), nullptr);
 
   Fmx::TEdit& Box = *Toolbar.GetSearchBox();
-  const auto RightEdge = [&] { return Box.LocalToAbsolute({Box.GetWidth(), 0}).X; };
+  // The box, then its option toggles, end at the right edge.
+  Fmx::TButton& Last = *Toolbar.GetWholeWordsButton();
+  const auto RightEdge = [&] { return Last.LocalToAbsolute({Last.GetWidth(), 0}).X; };
   EXPECT_EQ(RightEdge(), 900 - 6);
+  EXPECT_LT(Box.GetPosition().X + Box.GetWidth(), Toolbar.GetMatchCaseButton()->GetPosition().X);
+  EXPECT_LT(Toolbar.GetMatchCaseButton()->GetPosition().X, Last.GetPosition().X);
   Form.SetClientWidth(1200);
   EXPECT_EQ(RightEdge(), 1200 - 6);
 }
@@ -97,7 +101,11 @@ TEST_F(ViewerToolbar, WhatDoesNotFitGoesIntoTheMenuTheSearchBoxShrinkingFirst) {
       const float End = Control->GetVisible() ? Control->GetPosition().X + Control->GetWidth() : 0;
       EXPECT_LE(End, Box.GetPosition().X) << Width;
     }
-    const float BoxEnd = Box.GetPosition().X + Box.GetWidth();
+    // The option toggles follow the box; the last one ends at the edge.
+    const Fmx::TControl& Last = *Toolbar.GetWholeWordsButton();
+    EXPECT_LT(Box.GetPosition().X + Box.GetWidth(), Toolbar.GetMatchCaseButton()->GetPosition().X)
+        << Width;
+    const float BoxEnd = Last.GetPosition().X + Last.GetWidth();
     const float Limit = Toolbar.GetMenuButton()->GetVisible()
                             ? Toolbar.GetMenuButton()->GetPosition().X - 4
                             : static_cast<float>(Width) - 6;
@@ -109,7 +117,7 @@ TEST_F(ViewerToolbar, WhatDoesNotFitGoesIntoTheMenuTheSearchBoxShrinkingFirst) {
     size_t ShownButtons;
     float BoxWidth; // 0: anything from the shrunk width up
   };
-  for (const TCase& Case : {TCase{1200, false, 6, 220}, TCase{700, false, 6, 0},
+  for (const TCase& Case : {TCase{1200, false, 6, 220}, TCase{770, false, 6, 0},
                             TCase{560, true, 3, 0}, TCase{300, true, 1, 0}}) {
     Form.SetClientWidth(Case.Width);
     EXPECT_EQ(Toolbar.GetMenuButton()->GetVisible(), Case.Menu) << Case.Width;
@@ -163,4 +171,24 @@ TEST_F(ViewerToolbar, TheMenuHoldsTheHiddenButtonsAndWorksByMouseAndKeyboard) {
   Form.SetClientWidth(1200);
   EXPECT_FALSE(Menu.IsOpen());
   EXPECT_FALSE(Toolbar.GetMenuButton()->GetVisible());
+}
+
+TEST_F(ViewerToolbar, TheSearchOptionsToggleOnAClickAndLeaveTheFocusAlone) {
+  int Changes = 0;
+  Toolbar.SetOnSearchOptionsChange([&](Fmx::TObject*) { ++Changes; });
+  Toolbar.FocusSearchBox();
+  Click(*Toolbar.GetMatchCaseButton());
+  EXPECT_TRUE(Toolbar.GetMatchCase());
+  EXPECT_FALSE(Toolbar.GetWholeWords());
+  Click(*Toolbar.GetWholeWordsButton());
+  EXPECT_TRUE(Toolbar.GetWholeWords());
+  EXPECT_TRUE(Toolbar.GetMatchCaseButton()->GetIsPressed());
+  Click(*Toolbar.GetMatchCaseButton());
+  EXPECT_FALSE(Toolbar.GetMatchCase());
+  EXPECT_EQ(Changes, 3);
+  EXPECT_EQ(Form.GetFocused(), Toolbar.GetSearchBox());
+  // Set from code: shown, without an event.
+  Toolbar.SetMatchCase(true);
+  EXPECT_TRUE(Toolbar.GetMatchCaseButton()->GetIsPressed());
+  EXPECT_EQ(Changes, 3);
 }

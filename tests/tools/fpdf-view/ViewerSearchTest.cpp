@@ -4,6 +4,8 @@
 
 #include "support/TextPages.hpp"
 
+#include <functional>
+
 using namespace FpdfView;
 using TestSupport::TViewerFixture;
 
@@ -40,6 +42,9 @@ protected:
       Fmx::Application().ProcessMessages();
     }
     ASSERT_FALSE(Form->GetSearch().IsRunning());
+  }
+  static Fmx::TPointF CentreOfControl(const Fmx::TControl& Control) {
+    return Control.LocalToAbsolute({Control.GetWidth() / 2, Control.GetHeight() / 2});
   }
   bool StatusSays(const std::u16string& Text) const {
     return Form->GetStatusLine().GetText().find(Text) != std::u16string::npos;
@@ -171,4 +176,85 @@ TEST_F(ViewerSearch, ALongSearchLeavesTheWindowToItsEvents) {
   EXPECT_FALSE(Form->GetSearch().IsRunning());
   Turn();
   EXPECT_FALSE(StatusSays(u"Searching"));
+}
+
+// Escape stops a running search: what it found stays and F3 moves among
+// it, no page is searched any more, not even those shown; Enter in the box
+// runs it again.
+TEST_F(ViewerSearch, EscapeCancelsASearchAndKeepsWhatItFound) {
+  std::vector<std::vector<std::string>> Pages(40, {"hay"});
+  Pages[2] = {"a needle"};
+  Pages[30] = {"needle"};
+  Open(TestSupport::MakeTextDocument(Pages), "long.pdf");
+  Form->GetSearch().SetSliceTime(0);
+  Fmx::TTestClock Clock;
+  Form->Search(u"needle");
+  for (int Slice = 0; Slice < 5; ++Slice) {
+    Clock.Advance(1);
+    Fmx::Application().ProcessMessages();
+  }
+  ASSERT_TRUE(Form->GetSearch().IsRunning());
+  ASSERT_NE(Form->GetSearch().GetCurrent(), nullptr);
+
+  Press(Fmx::vkEscape);
+  EXPECT_FALSE(Form->GetSearch().IsRunning());
+  EXPECT_TRUE(StatusSays(u"Search cancelled: match 1 of 1 found"))
+      << Fmx::ToUtf8(Form->GetStatusLine().GetText());
+  const int Swept = Form->GetSearch().GetSweptPages();
+  Clock.Advance(1);
+  Fmx::Application().ProcessMessages();
+  Form->GetPages().GoToPage(31);
+  Fmx::PaintForm(*Form);
+  EXPECT_FALSE(Form->NextMatch());
+  EXPECT_FALSE(Form->PreviousMatch());
+  EXPECT_EQ(Form->GetSearch().GetSweptPages(), Swept);
+  EXPECT_EQ(Form->GetSearch().CountFound(), 1);
+
+  // A press of Escape with no search running changes nothing of it.
+  Press(Fmx::vkEscape);
+  EXPECT_TRUE(Form->GetSearch().IsCancelled());
+
+  Press(u'F', {Fmx::ssCtrl});
+  Press(Fmx::vkReturn);
+  EXPECT_TRUE(Form->GetSearch().IsRunning());
+  FinishSearch();
+  EXPECT_EQ(Form->GetSearch().CountFound(), 2);
+  // From the page shown on, as every search.
+  EXPECT_TRUE(StatusSays(u"match 2 of 2")) << Fmx::ToUtf8(Form->GetStatusLine().GetText());
+}
+
+// Alt+C and Alt+W, or the toolbar's toggles, set the options and run the
+// current search again with them.
+TEST_F(ViewerSearch, TheOptionsRunTheSearchAgain) {
+  // Wide enough for the whole toolbar.
+  Form->SetClientWidth(1000);
+  Open(TestSupport::MakeTextDocument({{"Needle and needles"}, {"a needle"}}), "options.pdf");
+  Form->Search(u"needle");
+  FinishSearch();
+  EXPECT_EQ(Form->GetSearch().CountFound(), 3);
+  struct TStep {
+    std::function<void()> Act;
+    bool MatchCase, WholeWords;
+    int Found;
+  };
+  Press(u'F', {Fmx::ssCtrl});
+  const TStep Steps[] = {
+      {[&] { Press(u'C', {Fmx::ssAlt}); }, true, false, 2},
+      {[&] { Press(u'W', {Fmx::ssAlt}); }, true, true, 1},
+      {[&] { Click(CentreOfControl(*Form->GetToolbar().GetMatchCaseButton())); }, false, true, 2},
+      {[&] { Click(CentreOfControl(*Form->GetToolbar().GetWholeWordsButton())); }, false, false, 3},
+  };
+  for (const TStep& Step : Steps) {
+    Step.Act();
+    EXPECT_EQ(Form->GetToolbar().GetMatchCase(), Step.MatchCase);
+    EXPECT_EQ(Form->GetToolbar().GetWholeWords(), Step.WholeWords);
+    FinishSearch();
+    EXPECT_EQ(Form->GetSearch().CountFound(), Step.Found);
+  }
+  // The character a window sends after Alt+W types nothing in the box.
+  Form->GetToolbar().FocusSearchBox();
+  uint16_t Key = 0;
+  char16_t Char = u'w';
+  Form->KeyDown(Key, Char, {Fmx::ssAlt});
+  EXPECT_EQ(Form->GetToolbar().GetSearchBox()->GetText(), u"needle");
 }

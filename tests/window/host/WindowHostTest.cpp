@@ -1,9 +1,9 @@
 #include <Fmx/Layouts.hpp>
 #include <Fmx/Platform.hpp>
 
-#include "window/host/WindowFixture.hpp"
 #include "support/Pixels.hpp"
 #include "support/ScreenScale.hpp"
+#include "window/host/WindowFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ TEST_F(WindowHost, RunWithoutTimersSleepsUntilAnEventArrives) {
   EXPECT_FALSE(Rescued);
 }
 
-TEST_F(WindowHost, ProvidesTheScreenAndClipboardWhileItLives) {
+TEST_F(WindowHost, ProvidesTheScreenClipboardAndPrimarySelectionWhileItLives) {
   auto& Services = TPlatformServices::Current();
   auto* Screen = Services.SupportsPlatformService<IFMXScreenService>();
   ASSERT_NE(Screen, nullptr);
@@ -153,10 +153,17 @@ TEST_F(WindowHost, ProvidesTheScreenAndClipboardWhileItLives) {
   ASSERT_NE(Clipboard, nullptr);
   Clipboard->SetClipboardText(u"Grüße, 世界 😀");
   EXPECT_EQ(Clipboard->GetClipboardText(), u"Grüße, 世界 😀");
+  // The primary selection is apart from the clipboard.
+  auto* Primary = Services.SupportsPlatformService<IFMXPrimarySelectionService>();
+  ASSERT_NE(Primary, nullptr);
+  Primary->SetPrimarySelectionText(u"selected ünïcode");
+  EXPECT_EQ(Primary->GetPrimarySelectionText(), u"selected ünïcode");
+  EXPECT_EQ(Clipboard->GetClipboardText(), u"Grüße, 世界 😀");
 
   Host.reset();
   EXPECT_EQ(Services.SupportsPlatformService<IFMXScreenService>(), nullptr);
   EXPECT_EQ(Services.SupportsPlatformService<IFMXClipboardService>(), nullptr);
+  EXPECT_EQ(Services.SupportsPlatformService<IFMXPrimarySelectionService>(), nullptr);
 
   // A screen someone else provides stays theirs.
   TestSupport::TScreenScale Mine(2);

@@ -100,6 +100,17 @@ TEST_F(ButtonPress, FaceIsLighterWhenHotAndDarkerWhenPressed) {
   EXPECT_GT(Hot, Normal);
   EXPECT_LT(Pressed, Normal);
   EXPECT_EQ(PressedOutside, Normal);
+
+  // A toggle that is on looks pressed, hot or not, and a click leaves it on.
+  Form.MouseMove({}, 150, 20);
+  Button->SetIsPressed(true);
+  EXPECT_EQ(Brightness(Face()), Pressed);
+  Form.MouseMove({}, 20, 15);
+  EXPECT_EQ(Brightness(Face()), Pressed);
+  ClickAt(20, 15, 20, 15);
+  EXPECT_TRUE(Button->GetIsPressed());
+  Button->SetIsPressed(false);
+  EXPECT_EQ(Brightness(Face()), Hot);
 }
 
 TEST_F(ButtonPress, FocusShowsADashedOutline) {

@@ -1,5 +1,5 @@
-// The keyboard. Shortcuts with Ctrl (and F3, F9, and Alt+arrows for the
-// history of jumps) work wherever the focus is;
+// The keyboard. Shortcuts with Ctrl (and F3, F9, Alt+arrows for the history
+// of jumps, Alt+C / Alt+W for the search options) work wherever the focus is;
 // other keys go to the focused control first: a text box edits, a page
 // passes them to the form field being edited and, when there is none, back
 // here for scrolling.
@@ -21,6 +21,12 @@ constexpr float LineStep = 40;
 void TViewerForm::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift) {
   if (HandleFrameKey(Key, KeyChar, Shift)) {
     Key = 0;
+    KeyChar = 0;
+    return;
+  }
+  // The character a window may send after Alt+C or Alt+W is no typing.
+  if (Key == 0 && Shift.Contains(Fmx::ssAlt) && !Shift.Contains(Fmx::ssCtrl) &&
+      (KeyChar == u'c' || KeyChar == u'C' || KeyChar == u'w' || KeyChar == u'W')) {
     KeyChar = 0;
     return;
   }
@@ -47,6 +53,10 @@ void TViewerForm::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shi
 }
 
 bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
+  // Escape also goes on to do its usual work (leaving a box, clearing the
+  // selection).
+  if (Key == Fmx::vkEscape)
+    CancelSearch();
   if (Key == vkF3) {
     if (Shift.Contains(Fmx::ssShift))
       PreviousMatch();
@@ -59,6 +69,13 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
       FPages->GoBack();
     else
       FPages->GoForward();
+    return true;
+  }
+  if (Shift.Contains(Fmx::ssAlt) && !Shift.Contains(Fmx::ssCtrl) && (Key == u'C' || Key == u'W')) {
+    if (Key == u'C')
+      SetMatchCase(!FToolbar->GetMatchCase());
+    else
+      SetWholeWords(!FToolbar->GetWholeWords());
     return true;
   }
   if (!Shift.Contains(Fmx::ssCtrl))

@@ -1,5 +1,6 @@
 // The mouse over the pages and the grey around them: links (followed on
-// release), text selection with the left button, panning with the middle
+// release), text selection with the left button (a drag, or a double click
+// for a word and a triple click for a line), panning with the middle
 // one (or the left on the grey), what the status line says is under the
 // mouse, and Ctrl+wheel zooming around it. Form fields get the mouse
 // through the view itself.
@@ -76,7 +77,15 @@ void TViewerForm::PageMouseDown(TFPdfView& View, Fmx::TMouseButton Button, float
     // The engine's form layer has the press already.
     if (View.GetHasFormFieldAt(DeviceX, DeviceY))
       return;
-    FSelection->Begin(View, DeviceX, DeviceY);
+    // The form counts the presses in a row on this page.
+    const int Clicks = GetClickCount();
+    if (Clicks >= 2) {
+      const int Selected = Clicks == 2 ? FSelection->SelectWord(View, DeviceX, DeviceY)
+                                       : FSelection->SelectLine(View, DeviceX, DeviceY);
+      SelectionMade(Selected);
+    } else {
+      FSelection->Begin(View, DeviceX, DeviceY);
+    }
   } catch (const Fmx::Exception& Error) {
     ShowMessage(Error.Message());
   }
@@ -104,8 +113,8 @@ void TViewerForm::PageMouseMove(TFPdfView& View, float X, float Y) {
 
 void TViewerForm::PageMouseUp(TFPdfView& View, Fmx::TMouseButton Button, float X, float Y) {
   FPanning->Release();
-  if (const int Selected = FSelection->Finish(); Selected > 0)
-    FStatusLine->SetNote(Fmx::IntToStr(Selected) + u" characters selected (Ctrl+C copies)");
+  if (FSelection->IsSelecting())
+    SelectionMade(FSelection->Finish());
   int32_t DeviceX = 0, DeviceY = 0;
   if (Button == Fmx::mbLeft && FLinks->IsPressed() && View.GetActive() &&
       TFPdfView::PositionToDevice(X, Y, DeviceX, DeviceY)) {
@@ -141,6 +150,15 @@ void TViewerForm::FollowLink(const TLinkTarget& Target) {
 // Addresses are copied, never opened.
 void TViewerForm::CopyLink(const Fmx::UnicodeString& Url) {
   FStatusLine->SetNote(CopyToClipboard(Url) ? u"Link copied: " + Url : u"Link: " + Url);
+}
+
+void TViewerForm::SelectionMade(int Selected) {
+  if (Selected <= 0)
+    return;
+  FSelection->OfferAsPrimary();
+  FStatusLine->SetNote(Fmx::IntToStr(Selected) + (Selected == 1 ? u" character" : u" characters") +
+                       u" selected (Ctrl+C copies)");
+  Invalidate();
 }
 
 bool TViewerForm::CopySelection() {

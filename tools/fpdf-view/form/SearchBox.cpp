@@ -1,10 +1,13 @@
 // Searching from the search box: Enter searches (again: the next match),
-// Shift+Enter goes back; the current match is scrolled into view.
+// Shift+Enter goes back; the current match is scrolled into view. Escape
+// cancels a running search; the option toggles run the search again.
 #include "form/ViewerForm.hpp"
 
 #include <algorithm>
 
 namespace FpdfView {
+
+using namespace Velmont::FireMonkey::PDFium;
 
 void TViewerForm::Search(const Fmx::UnicodeString& Text) {
   // A search asked for by code shows in the box as if typed there.
@@ -46,8 +49,42 @@ bool TViewerForm::PreviousMatch() {
   return true;
 }
 
+void TViewerForm::CancelSearch() {
+  if (!FSearch->IsRunning())
+    return;
+  FSearch->Cancel();
+  ShowSearchNote();
+}
+
+void TViewerForm::SetMatchCase(bool Value) {
+  if (Value == FToolbar->GetMatchCase())
+    return;
+  FToolbar->SetMatchCase(Value);
+  SearchOptionsChanged();
+}
+
+void TViewerForm::SetWholeWords(bool Value) {
+  if (Value == FToolbar->GetWholeWords())
+    return;
+  FToolbar->SetWholeWords(Value);
+  SearchOptionsChanged();
+}
+
+void TViewerForm::SearchOptionsChanged() {
+  TSearchOptions Options;
+  if (FToolbar->GetMatchCase())
+    Options << seCaseSensitive;
+  if (FToolbar->GetWholeWords())
+    Options << seWholeWord;
+  FSearch->SetOptions(Options);
+  // The matches of the old options are gone: find those of the new ones.
+  if (!FSearch->GetText().empty())
+    Search(FSearch->GetText());
+}
+
 void TViewerForm::SearchEntered(const Fmx::UnicodeString& Text, bool Backward) {
-  if (Text != FSearch->GetText() || !FSearch->IsActive())
+  // A cancelled search runs again rather than stepping among what it found.
+  if (Text != FSearch->GetText() || !FSearch->IsActive() || FSearch->IsCancelled())
     Search(Text);
   else if (Backward)
     PreviousMatch();
@@ -76,6 +113,13 @@ void TViewerForm::ShowSearchNote() {
            Fmx::IntToStr(FSearch->GetPageCount());
     if (const int Found = FSearch->CountFound(); Found > 0)
       Note += u", " + Fmx::IntToStr(Found) + (Found == 1 ? u" match" : u" matches") + u" so far";
+  } else if (FSearch->IsCancelled()) {
+    Note = u"Search cancelled";
+    if (const int Found = FSearch->CountFound(); FSearch->GetCurrent())
+      Note += u": match " + Fmx::IntToStr(FSearch->GetCurrentOrdinal()) + u" of " +
+              Fmx::IntToStr(Found) + u" found";
+    else if (Found > 0)
+      Note += u": " + Fmx::IntToStr(Found) + (Found == 1 ? u" match" : u" matches") + u" found";
   } else if (!FSearch->GetCurrent()) {
     Note = u"No matches";
   } else {

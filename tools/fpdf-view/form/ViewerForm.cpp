@@ -74,6 +74,7 @@ void TViewerForm::ConnectParts() {
       [this](Fmx::TObject*, const Fmx::UnicodeString& Text) { GoToPageNamed(Text); });
   FToolbar->SetOnSearchEntered([this](Fmx::TObject*, const Fmx::UnicodeString& Text,
                                       bool Backward) { SearchEntered(Text, Backward); });
+  FToolbar->SetOnSearchOptionsChange([this](Fmx::TObject*) { SearchOptionsChanged(); });
   FPrompt->SetOnEntered([this](Fmx::TObject*, TPromptKind Kind, const Fmx::UnicodeString& Text) {
     PromptEntered(Kind, Text);
   });

@@ -62,6 +62,14 @@ public:
   void Search(const Fmx::UnicodeString& Text);
   bool NextMatch();
   bool PreviousMatch();
+  // Stops the running search (Escape); the matches found so far stay
+  // highlighted and F3 moves among them. Enter in the search box runs it
+  // again.
+  void CancelSearch();
+  // The toolbar's toggles (Alt+C, Alt+W); a change runs the current search
+  // again with the new options.
+  void SetMatchCase(bool Value);
+  void SetWholeWords(bool Value);
 
   // Copies the selected text; false when there was nothing to copy.
   bool CopySelection();
@@ -168,6 +176,8 @@ private:
   void SearchEntered(const Fmx::UnicodeString& Text, bool Backward);
   // After each slice of the running search.
   void SearchProgressed();
+  // The toolbar's option toggles changed.
+  void SearchOptionsChanged();
   void ShowCurrentMatch();
   void ShowSearchNote();
 
@@ -183,6 +193,9 @@ private:
   void FollowLink(const TLinkTarget& Target);
   void CopyLink(const Fmx::UnicodeString& Url);
   void ClearSelection();
+  // A drag, double or triple click selected Selected characters (0: none):
+  // offered as the primary selection and told in the status line.
+  void SelectionMade(int Selected);
 
   // Screen modes, the side panel and the overlays (ScreenModes.cpp).
   void BuildOverlays();

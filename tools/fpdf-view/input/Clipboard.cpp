@@ -13,4 +13,17 @@ bool CopyToClipboard(const Fmx::UnicodeString& Text) {
   return true;
 }
 
+bool SetPrimarySelection(const Fmx::UnicodeString& Text) {
+  auto* Selection =
+      Fmx::TPlatformServices::Current().SupportsPlatformService<Fmx::IFMXPrimarySelectionService>();
+  if (!Selection)
+    return false;
+  try {
+    Selection->SetPrimarySelectionText(Text);
+  } catch (const Fmx::Exception&) {
+    return false;
+  }
+  return true;
+}
+
 } // namespace FpdfView

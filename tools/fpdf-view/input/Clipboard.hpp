@@ -1,4 +1,5 @@
-// The system clipboard, when the platform has one.
+// The system clipboard and the primary selection, when the platform has
+// them.
 #pragma once
 
 #include <Fmx/System.hpp>
@@ -7,5 +8,9 @@ namespace FpdfView {
 
 // Puts Text on the clipboard; false when there is no clipboard.
 bool CopyToClipboard(const Fmx::UnicodeString& Text);
+// Makes Text the primary selection (what a middle click pastes); false when
+// the platform has none or refuses it. It is a convenience: no error is
+// worth telling the reader about.
+bool SetPrimarySelection(const Fmx::UnicodeString& Text);
 
 } // namespace FpdfView

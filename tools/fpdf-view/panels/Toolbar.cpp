@@ -41,6 +41,7 @@ Fmx::UnicodeString MenuText(TToolCommand Command) {
   }
   return {};
 }
+constexpr float OptionToggleWidth = 28;
 
 } // namespace
 
@@ -80,6 +81,11 @@ TToolbar::TToolbar(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent) : FOwner(Own
   FMenuButton->SetCanFocus(false);
   FMenuButton->SetOnClick([this](Fmx::TObject*) { ShowMenu(); });
   FMenu = std::make_unique<TDropDownMenu>(Owner, Parent);
+  FMatchCaseButton = AddOptionToggle(u"Aa");
+  FWholeWordsButton = AddOptionToggle(u"W");
+  // The toggles lay out with the box, right of it.
+  FSearchGroup.push_back(FMatchCaseButton);
+  FSearchGroup.push_back(FWholeWordsButton);
   FPanel->SetOnResize([this](Fmx::TObject*) { LayOut(); });
   LayOut();
 }
@@ -133,6 +139,21 @@ void TToolbar::AddButton(TToolCommand Command, const Fmx::UnicodeString& Text, f
       FOnCommand(this, Command);
   });
   FButtons[static_cast<size_t>(Command)] = Button;
+}
+
+Fmx::TButton* TToolbar::AddOptionToggle(const Fmx::UnicodeString& Text) {
+  auto* Button = new Fmx::TButton(FOwner);
+  Button->SetParent(FPanel);
+  Button->SetWidth(OptionToggleWidth);
+  Button->SetHeight(ControlHeight);
+  Button->SetText(Text);
+  Button->SetCanFocus(false);
+  Button->SetOnClick([this, Button](Fmx::TObject*) {
+    Button->SetIsPressed(!Button->GetIsPressed());
+    if (FOnSearchOptionsChange)
+      FOnSearchOptionsChange(this);
+  });
+  return Button;
 }
 
 Fmx::TButton* TToolbar::GetButton(TToolCommand Command) const {

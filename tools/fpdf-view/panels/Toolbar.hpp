@@ -1,8 +1,9 @@
 // The toolbar above the pages: the side panel button, the page box and the
 // page count, the zoom buttons and the zoom, fitting, rotation, and the
-// search box at the right edge. In a narrow window the box shrinks first;
-// then what does not fit goes, from the right, and its buttons are found in
-// the menu of the "≡" button at the right edge.
+// search box with its two option toggles (match case, whole words) at the
+// right edge. In a narrow window the box shrinks first; then what does not
+// fit goes, from the right, and its buttons are found in the menu of the "≡"
+// button at the right edge.
 #pragma once
 
 #include "panels/DropDownMenu.hpp"
@@ -51,15 +52,28 @@ public:
   // Shows or hides the whole bar.
   bool GetVisible() const;
   void SetVisible(bool Value);
+  // The search options' toggles ("Aa", "W"), shown pressed while on. Setting
+  // one from code fires no event.
+  Fmx::TButton* GetMatchCaseButton() const { return FMatchCaseButton; }
+  Fmx::TButton* GetWholeWordsButton() const { return FWholeWordsButton; }
+  bool GetMatchCase() const { return FMatchCaseButton->GetIsPressed(); }
+  void SetMatchCase(bool Value) { FMatchCaseButton->SetIsPressed(Value); }
+  bool GetWholeWords() const { return FWholeWordsButton->GetIsPressed(); }
+  void SetWholeWords(bool Value) { FWholeWordsButton->SetIsPressed(Value); }
 
   // A button was clicked.
   void SetOnCommand(TToolCommandEvent Handler) { FOnCommand = std::move(Handler); }
   // Enter in the page box, with its text.
   void SetOnPageEntered(TTextEvent Handler) { FOnPageEntered = std::move(Handler); }
   void SetOnSearchEntered(TSearchEnteredEvent Handler) { FOnSearchEntered = std::move(Handler); }
+  // A click turned a search option on or off.
+  void SetOnSearchOptionsChange(Fmx::TNotifyEvent Handler) {
+    FOnSearchOptionsChange = std::move(Handler);
+  }
 
 private:
   void AddButton(TToolCommand Command, const Fmx::UnicodeString& Text, float Width);
+  Fmx::TButton* AddOptionToggle(const Fmx::UnicodeString& Text);
   template <typename T> T* AddControl(float Width);
   void LayOut();
   // Places the search group with its box Box wide, its right end at Right.
@@ -76,6 +90,8 @@ private:
   Fmx::TLabel* FPageCountLabel = nullptr;
   Fmx::TLabel* FZoomLabel = nullptr;
   Fmx::TEdit* FSearchBox = nullptr;
+  Fmx::TButton* FMatchCaseButton = nullptr;
+  Fmx::TButton* FWholeWordsButton = nullptr;
   std::array<Fmx::TButton*, 6> FButtons{};
   // Left to right, the search box apart.
   std::vector<Fmx::TControl*> FControls;
@@ -89,6 +105,7 @@ private:
   TToolCommandEvent FOnCommand;
   TTextEvent FOnPageEntered;
   TSearchEnteredEvent FOnSearchEntered;
+  Fmx::TNotifyEvent FOnSearchOptionsChange;
 };
 
 } // namespace FpdfView

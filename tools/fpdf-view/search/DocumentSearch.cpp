@@ -24,6 +24,24 @@ void TDocumentSearch::Reset(TFPdf* Pdf, const Fmx::UnicodeString& Text) {
   FHasCurrent = false;
   FCurrentIndex = -1;
   FPassedWithout = 0;
+  FCancelled = false;
+}
+
+void TDocumentSearch::SetOptions(TSearchOptions Value) {
+  if (Value == FSearch->GetOptions())
+    return;
+  FSearch->SetOptions(Value);
+  FHasCurrent = false;
+  FCurrentIndex = -1;
+  FPassedWithout = 0;
+  FCancelled = false;
+}
+
+void TDocumentSearch::Cancel() {
+  if (!IsRunning())
+    return;
+  FSearch->Cancel();
+  FCancelled = true;
 }
 
 bool TDocumentSearch::IsComplete() { return IsActive() && GetSweptPages() >= GetPageCount(); }
@@ -43,6 +61,7 @@ void TDocumentSearch::Start(int From) {
   FHasCurrent = false;
   FCurrentIndex = -1;
   FPassedWithout = 0;
+  FCancelled = false;
   FSearch->Start(FFrom + 1);
   // The first slice at once; the timer runs the others.
   FSearch->Step();
@@ -95,8 +114,17 @@ int TDocumentSearch::GetCurrentOrdinal() {
     return 0;
   int Before = 0;
   for (int Page = 0; Page < FCurrent.Page; ++Page)
-    Before += static_cast<int>(MatchesOn(Page).size());
+    Before += static_cast<int>(KnownMatchesOn(Page).size());
   return Before + FCurrentIndex + 1;
+}
+
+std::vector<TMatch> TDocumentSearch::KnownMatchesOn(int Page) {
+  if (!IsRunning() && !FCancelled)
+    return MatchesOn(Page);
+  std::vector<TMatch> Matches;
+  for (const TPdfSearchMatch& Match : FSearch->GetPageMatches(Page + 1))
+    Matches.push_back({Page, Match.StartIndex, Match.Count});
+  return Matches;
 }
 
 bool TDocumentSearch::FindFrom(int Page, int Index, bool Forward, bool SearchedOnly) {
@@ -135,11 +163,12 @@ bool TDocumentSearch::First(int From, bool Forward) {
 }
 
 bool TDocumentSearch::Step(bool Forward) {
-  // While a search runs, only the pages it has done are known; searching
-  // the others here would hold up the window.
+  // While a search runs, or once it was cancelled, only the pages it has
+  // done are known; searching the others here would hold up the window.
+  const bool Partial = IsRunning() || FCancelled;
   if (!FHasCurrent)
-    return !IsRunning() && First(0, Forward);
-  return FindFrom(FCurrent.Page, FCurrentIndex + (Forward ? 1 : -1), Forward, IsRunning());
+    return !Partial && First(0, Forward);
+  return FindFrom(FCurrent.Page, FCurrentIndex + (Forward ? 1 : -1), Forward, Partial);
 }
 
 bool TDocumentSearch::GetCurrentOrigin(double& PageX, double& PageY) {
@@ -159,7 +188,8 @@ void TDocumentSearch::PaintOn(TFPdfView& View) {
     return;
   const int Page = View.GetPageNumber() - 1;
   const TMatch* Current = GetCurrent();
-  for (const TMatch& Match : MatchesOn(Page)) {
+  // A page shown is searched at once, unless the reader cancelled the search.
+  for (const TMatch& Match : FCancelled ? KnownMatchesOn(Page) : MatchesOn(Page)) {
     const bool IsCurrent = Current && Current->Page == Page && Current->Start == Match.Start;
     View.PaintSelection(Match.Start, Match.Start + Match.Count - 1,
                         IsCurrent ? CurrentMatchColor : MatchColor);

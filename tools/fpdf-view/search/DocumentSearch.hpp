@@ -33,12 +33,19 @@ public:
   void Reset(Velmont::FireMonkey::PDFium::TFPdf* Pdf, const Fmx::UnicodeString& Text);
   const Fmx::UnicodeString& GetText() const { return FSearch->GetText(); }
   bool IsActive() const { return FSearch->GetPdf() && !FSearch->GetText().empty(); }
+  // Case and whole words; a change forgets every match and stops the search.
+  Velmont::FireMonkey::PDFium::TSearchOptions GetOptions() const { return FSearch->GetOptions(); }
+  void SetOptions(Velmont::FireMonkey::PDFium::TSearchOptions Value);
 
   // Searches every page, from page From (0-based) to the end and on from
   // the first page, a slice of pages now and the others a slice at a time
   // from a timer of the application, telling OnProgress after each slice.
   void Start(int From);
   bool IsRunning() const { return FSearch->GetRunning(); }
+  // Stops the running search. The matches found so far stay, and are all
+  // there is until the next Start: no page is searched for them any more.
+  void Cancel();
+  bool IsCancelled() const { return FCancelled; }
   // Searches the next slice: at least one page, then more while the slice
   // has taken less than SliceTime. Then tells OnProgress.
   void SearchSlice() { FSearch->Step(); }
@@ -63,13 +70,14 @@ public:
   int CountAll();
   // The current match, when there is one.
   const TMatch* GetCurrent() const { return FHasCurrent ? &FCurrent : nullptr; }
-  // 1-based position of the current match among all of them, 0 without one.
+  // 1-based position of the current match among all of them (among those
+  // found, while the search runs or once it was cancelled), 0 without one.
   int GetCurrentOrdinal();
   // Moves to the first match at or after (Forward) or at or before page
   // From, or to the next / previous one after the current match, wrapping
-  // around the document. False when there is none. While a search runs,
-  // Step goes only as far as the pages searched: false when the next match
-  // is not known yet.
+  // around the document. False when there is none. While a search runs, or
+  // once it was cancelled, Step goes only as far as the pages searched:
+  // false when the next match is not known yet.
   bool First(int From, bool Forward);
   bool Step(bool Forward);
   // The top-left corner of the current match's first rectangle, in page
@@ -83,6 +91,9 @@ public:
   static constexpr Fmx::TAlphaColor CurrentMatchColor = 0x99FF7A00;
 
 private:
+  // The matches of a page, searched now only while no search runs and none
+  // was cancelled.
+  std::vector<TMatch> KnownMatchesOn(int Page);
   // SearchedOnly stops at the first page not searched yet.
   bool FindFrom(int Page, int Index, bool Forward, bool SearchedOnly);
   // After each slice: the first match the sweep has reached, if none is
@@ -98,6 +109,7 @@ private:
   // has passed without a match.
   int FFrom = 0;
   int FPassedWithout = 0;
+  bool FCancelled = false;
   Fmx::TNotifyEvent FOnProgress;
 };
 

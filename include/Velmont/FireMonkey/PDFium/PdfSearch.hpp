@@ -36,10 +36,10 @@ using TPdfSearchMatchEvent =
     std::function<void(Fmx::TObject* Sender, const TPdfSearchMatch& Match)>;
 
 // A search runs page by page. Start begins it; each Step searches at least
-// one page, then more while SliceTime (milliseconds) has not passed, so that
-// a caller serving a window between steps stays responsive; FindAll runs
-// every step at once. With Background set, a started search runs its steps
-// by itself from a timer of the application's message loop.
+// one page, then another only while one of the pages' usual cost still fits
+// in SliceTime (milliseconds), so that a caller serving a window between
+// steps stays responsive; FindAll runs every step at once. With Background set, a started search
+// runs its steps by itself from a timer of the application's message loop.
 //
 // Each page is opened for the search alone and closed before the step ends:
 // the TFPdf's current page, its text page and its own search stay as they
@@ -139,6 +139,8 @@ private:
   TPdfSearchMatches ReadPage(int32_t PageNumber);
   // The next page of the running search not searched yet, or 0.
   int32_t NextPage();
+  // Keeps the usual time a page takes, for Step's budget.
+  void NotePageTime(int64_t Microseconds);
   void Finish();
   void UpdateTimer();
   // Ends the running search, forgetting its pages when Forget is set.
@@ -167,6 +169,8 @@ private:
   int32_t FPageCount = 0;
   // Pages of the running search passed so far, in its order from FFromPage.
   int32_t FPassed = 0;
+  // The mean time a page of this document took to search, in microseconds.
+  int64_t FPageMicroseconds = 0;
   // Changes whenever a search starts, stops or is forgotten, so that a step
   // learns that a handler ended it.
   uint64_t FGeneration = 0;
