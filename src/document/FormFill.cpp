@@ -144,6 +144,14 @@ void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value, 
                         [&] { Pdf->SetTextFieldFocus(Value, ValueLen, IsFocus); });
 }
 
+void FormFillChange(FPDF_FORMFILLINFO* pThis) {
+  TFPdf* Pdf = PdfOf(pThis);
+  Detail::GuardCallback(Pdf->FCallbackError, [&] {
+    if (Pdf->FOnFormChange)
+      Pdf->FOnFormChange(Pdf);
+  });
+}
+
 // The component's side.
 
 void TFPdf::InitializeFormFill() {
@@ -156,6 +164,7 @@ void TFPdf::InitializeFormFill() {
   FFormFillInfo.Info.FFI_SetTimer = &FormFillSetTimer;
   FFormFillInfo.Info.FFI_KillTimer = &FormFillKillTimer;
   FFormFillInfo.Info.FFI_SetTextFieldFocus = &FormFillSetTextFieldFocus;
+  FFormFillInfo.Info.FFI_OnChange = &FormFillChange;
   FFormHandle = FPDFDOC_InitFormFillEnvironment(FDocument, &FFormFillInfo.Info);
   // Only a failed opening leaves a reason with the engine.
   Check(FFormHandle != nullptr, u"Cannot initialize form fill environment");

@@ -3,6 +3,8 @@
 // page points and with its modifier flags; the framework's handlers follow.
 #include <Velmont/FireMonkey/PDFium/PdfView.hpp>
 
+#include "view/FormCalls.hpp"
+
 #include <Fmx/UITypes.hpp>
 
 #include <cstdint>
@@ -51,16 +53,6 @@ bool FormPoint(TFPdfView& View, float X, float Y, double& PageX, double& PageY) 
 
 bool TFPdfView::PositionToDevice(float X, float Y, int32_t& DeviceX, int32_t& DeviceY) {
   return DeviceCoordinate(X, DeviceX) && DeviceCoordinate(Y, DeviceY);
-}
-
-// After each forwarded call, what an application's handler threw inside the
-// engine surfaces, and the framework's handler of that event does not run.
-template <typename Call> void TFPdfView::ForwardToForms(Call&& EngineCall) {
-  {
-    const TFPdf::TFormCall Busy(FPdf);
-    EngineCall();
-  }
-  FPdf->RethrowCallbackError();
 }
 
 void TFPdfView::MoveFormPointer(Fmx::TShiftState Shift, double PageX, double PageY) {
@@ -113,16 +105,24 @@ void TFPdfView::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shift
     Fmx::TControl::KeyDown(Key, KeyChar, Shift);
     return;
   }
+  // Asked before the key reaches the engine, which may end the edit on it.
+  const bool LineBreak = Key == Fmx::vkReturn && IsMultilineFormFocus();
   if (IsNavigationKey(Key))
     Shift << Fmx::ssAlt;
-  ForwardToForms([&] { FORM_OnKeyDown(Form, FPage, Key, EncodeShiftState(Shift)); });
+  bool Used = false;
+  ForwardToForms([&] { Used = FORM_OnKeyDown(Form, FPage, Key, EncodeShiftState(Shift)) != 0; });
   // Backspace sends its own code whatever character the framework reports.
   // A key without a character sends none: the engine would type a zero into
-  // the field.
-  const int Character = Key == Fmx::vkBack ? 8 : static_cast<int>(KeyChar);
+  // the field. The engine breaks a line on the character '\r', which hosts
+  // do not send with Enter; a single-line field would take it as a commit.
+  int Character = Key == Fmx::vkBack ? 8 : static_cast<int>(KeyChar);
+  if (Key == Fmx::vkReturn)
+    Character = LineBreak ? '\r' : 0;
   if (Character != 0)
-    ForwardToForms([&] { FORM_OnChar(Form, FPage, Character, 0); });
-  if (!IsFormFillEdit())
+    ForwardToForms([&] { Used = (FORM_OnChar(Form, FPage, Character, 0) != 0) || Used; });
+  // A Tab the engine did not use (the page's last field) is the
+  // application's, to move on to another page.
+  if (!Used && (Key == Fmx::vkTab || !IsFormFillEdit()))
     Fmx::TControl::KeyDown(Key, KeyChar, Shift);
 }
 

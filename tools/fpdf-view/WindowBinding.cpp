@@ -13,6 +13,10 @@ void ConnectWindow(TViewerForm& Form, Fmx::TWindowHost& Host) {
   Form.GetPages().SetRenderSlice(TViewerForm::RenderSlice);
   Form.SetOnDocumentChange([&Host, &Form](Fmx::TObject*) { Host.SetCaption(Form.GetCaption()); });
   Form.SetWindowFullScreen([&Host](bool FullScreen) { Host.SetFullScreen(FullScreen); });
+  Form.SetOnCaptionChange([&Host, &Form](Fmx::TObject*) { Host.SetCaption(Form.GetCaption()); });
+  // Unsaved changes are asked about in the window; the answer closes it.
+  Host.SetOnCloseQuery([&Form](Fmx::TObject*, bool& CanClose) { CanClose = Form.CloseQuery(); });
+  Form.SetOnClose([](Fmx::TObject*) { Fmx::Application().Terminate(); });
   // Several files at once: the first is opened, as one window shows one.
   Host.SetOnDropFiles([&Form](Fmx::TObject*, const std::vector<std::string>& Files) {
     if (!Files.empty())

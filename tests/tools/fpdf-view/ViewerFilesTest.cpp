@@ -123,9 +123,12 @@ TEST_F(ViewerFiles, ASaveOntoAFileAnotherProgramRewroteIsRefusedWithTheReason) {
   const std::string Theirs = TestSupport::MakeNumberedDocument(3);
   std::ofstream(File, std::ios::binary | std::ios::trunc) << Theirs;
   Press(u'S', {Fmx::ssCtrl});
-  EXPECT_NE(Form->GetMessageBar().GetText().find(u"changed on disk"), std::u16string::npos)
-      << Fmx::ToUtf8(Form->GetMessageBar().GetText());
+  EXPECT_EQ(Form->GetMessageBar().GetText(),
+            u"doc.pdf was changed by another program since it was opened; saving here would "
+            u"damage it. Save a copy with Save As (Ctrl+Shift+S), or reload it (Ctrl+Shift+R).");
   EXPECT_EQ(Form->GetStatusLine().GetText().find(u"Saved"), std::u16string::npos);
+  // A copy is offered at once.
+  EXPECT_EQ(Form->GetPrompt().GetKind(), TPromptKind::SaveAs);
   std::ifstream In(File, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(In), {}), Theirs);
 }

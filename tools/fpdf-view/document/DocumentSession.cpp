@@ -2,8 +2,13 @@
 // failure leaves the one on screen as it was.
 #include "document/DocumentSession.hpp"
 
+#include <Fmx/Streams.hpp>
+
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace FpdfView {
@@ -29,6 +34,25 @@ Fmx::UnicodeString SaveFailure(TFPdf& Pdf) {
   }
 }
 
+// The whole file, read once: a document shown from memory is never read
+// from its file again, so another program rewriting that file in place
+// cannot garble what is shown, reloaded around or saved as a copy. None
+// when the file cannot be read or is beyond the engine's memory size; the
+// engine then opens it by name and says why it could not.
+std::optional<TBytes> ReadWholeFile(const Fmx::UnicodeString& FileName) {
+  try {
+    Fmx::TFileStream Stream(FileName, Fmx::fmOpenRead | Fmx::fmShareDenyNone);
+    const int64_t Size = Stream.GetSize();
+    if (Size < 0 || Size > std::numeric_limits<int32_t>::max())
+      return std::nullopt;
+    TBytes Bytes(static_cast<size_t>(Size));
+    Stream.ReadBuffer(Bytes.data(), Size);
+    return Bytes;
+  } catch (const Fmx::Exception&) {
+    return std::nullopt;
+  }
+}
+
 } // namespace
 
 Fmx::UnicodeString BaseName(const Fmx::UnicodeString& FileName) {
@@ -42,10 +66,17 @@ TDocumentSession::~TDocumentSession() = default;
 TOpenResult TDocumentSession::Open(const Fmx::UnicodeString& FileName,
                                    const Fmx::UnicodeString& Password) {
   auto Pdf = std::make_unique<TFPdf>(nullptr);
+  // Taken before reading: a change while the file is read shows as one.
+  std::optional<Fmx::TFileStamp> Stamp = Fmx::ReadFileStamp(FileName);
+  std::optional<TBytes> Bytes = ReadWholeFile(FileName);
   try {
-    Pdf->SetFileName(FileName);
     Pdf->SetPassword(Password);
-    Pdf->SetActive(true);
+    if (Bytes) {
+      Pdf->LoadDocument(*Bytes, false);
+    } else {
+      Pdf->SetFileName(FileName);
+      Pdf->SetActive(true);
+    }
   } catch (const Fmx::Exception& Error) {
     if (Error.Message() == PasswordError) {
       FPendingFile = FileName;
@@ -55,9 +86,18 @@ TOpenResult TDocumentSession::Open(const Fmx::UnicodeString& FileName,
     return TOpenResult::Failed;
   }
   Close();
+  // The engine reads the bytes for as long as the document is open.
+  FBytes = Bytes ? std::move(*Bytes) : TBytes{};
   FPdf = std::move(Pdf);
   FFileName = FileName;
   FSavePath = FileName;
+  FPassword = Password;
+  FStamp = Stamp;
+  FSaveRefusedAsChanged = false;
+  SetModified(false);
+  // Set once open: what the document's own scripts do on opening is no
+  // change of the user's.
+  FPdf->SetOnFormChange([this](Fmx::TObject*) { SetModified(true); });
   try {
     FHasPageLabels = FPdf->GetPageCount() > 0 && !FPdf->GetPageLabel(1).empty();
   } catch (const Fmx::Exception&) {
@@ -72,7 +112,22 @@ void TDocumentSession::Close() {
   if (FOnClosing)
     FOnClosing(this);
   FPdf.reset();
+  FBytes = {};
   FHasPageLabels = false;
+  FStamp.reset();
+  SetModified(false);
+}
+
+void TDocumentSession::SetModified(bool Value) {
+  if (FModified == Value)
+    return;
+  FModified = Value;
+  if (FOnModifiedChange)
+    FOnModifiedChange(this);
+}
+
+bool TDocumentSession::GetFileChanged() const {
+  return FPdf && Fmx::ReadFileStamp(FFileName) != FStamp;
 }
 
 bool TDocumentSession::Save() { return SaveAs(FSavePath); }
@@ -81,11 +136,26 @@ bool TDocumentSession::SaveAs(const Fmx::UnicodeString& FileName) {
   if (!FPdf || FileName.empty())
     return false;
   // The document's own file grows by the changes; another gets a full copy.
-  const TSaveOption Option = FileName == FFileName ? saIncremental : saNoIncremental;
+  const bool OwnFile = FileName == FFileName;
+  const TSaveOption Option = OwnFile ? saIncremental : saNoIncremental;
+  FSaveRefusedAsChanged = false;
+  // The engine still reads the document from its file: changes appended to
+  // a file another program rewrote would point into the wrong bytes. The
+  // component refuses too; this says it in a user's words.
+  if (OwnFile && GetFileChanged()) {
+    FSaveRefusedAsChanged = true;
+    FError = BaseName(FileName) +
+             u" was changed by another program since it was opened; saving here would "
+             u"damage it. Save a copy with Save As (Ctrl+Shift+S), or reload it (Ctrl+Shift+R).";
+    return false;
+  }
   Fmx::UnicodeString Reason;
   try {
     if (FPdf->SaveAs(FileName, Option, pvUnknown)) {
       FSavePath = FileName;
+      if (OwnFile)
+        FStamp = Fmx::ReadFileStamp(FileName);
+      SetModified(false);
       return true;
     }
     Reason = SaveFailure(*FPdf);

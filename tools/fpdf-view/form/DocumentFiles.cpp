@@ -5,6 +5,15 @@
 namespace FpdfView {
 
 bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::UnicodeString& Password) {
+  if (HasUnsavedChanges()) {
+    AskBeforeLosingChanges(TPendingKind::Open, FileName, Password);
+    return false;
+  }
+  return OpenConfirmed(FileName, Password);
+}
+
+bool TViewerForm::OpenConfirmed(const Fmx::UnicodeString& FileName,
+                                const Fmx::UnicodeString& Password) {
   switch (FSession->Open(FileName, Password)) {
   case TOpenResult::PasswordNeeded:
     FPrompt->Show(TPromptKind::Password, u"Password for " + BaseName(FileName) + u":",
@@ -19,10 +28,11 @@ bool TViewerForm::OpenFile(const Fmx::UnicodeString& FileName, const Fmx::Unicod
   FPrompt->Hide();
   FMessageBar->Clear();
   FSidePanel->Build(FSession->GetPdf());
-  SetCaption(BaseName(FileName) + u" - fpdf-view");
   FPages->SetPdf(FSession->GetPdf());
   RestorePosition();
   FStatusLine->SetNote({});
+  WatchFile();
+  ShowCaption();
   if (FOnDocumentChange)
     FOnDocumentChange(this);
   return true;
@@ -45,6 +55,7 @@ void TViewerForm::DocumentClosing() {
   EndPresentation(false);
   FSidePanel->Clear();
   FPages->SetPdf(nullptr);
+  FFileWatch->Stop();
 }
 
 void TViewerForm::CommitFormField() {
@@ -71,8 +82,14 @@ bool TViewerForm::ReportSave(bool Saved, const Fmx::UnicodeString& FileName) {
   if (Saved) {
     FMessageBar->Clear();
     FStatusLine->SetNote(u"Saved to " + FileName);
+    // Our own write is no change by another program; a copy elsewhere
+    // leaves the document's own file behind.
+    WatchFile();
+    ShowCaption();
   } else {
     ShowMessage(FSession->GetError());
+    if (FSession->GetSaveRefusedAsChanged())
+      OfferSaveAs();
   }
   return Saved;
 }
@@ -80,8 +97,9 @@ bool TViewerForm::ReportSave(bool Saved, const Fmx::UnicodeString& FileName) {
 void TViewerForm::PromptEntered(TPromptKind Kind, const Fmx::UnicodeString& Text) {
   switch (Kind) {
   case TPromptKind::Password:
-    // A wrong password shows the prompt again with its message.
-    OpenFile(FSession->GetPendingFile(), Text);
+    // A wrong password shows the prompt again with its message. Unsaved
+    // changes were asked about before the prompt showed.
+    OpenConfirmed(FSession->GetPendingFile(), Text);
     break;
   case TPromptKind::SaveAs:
     if (SaveAs(Text))

@@ -1,5 +1,6 @@
 // The keyboard. Shortcuts with Ctrl (and F3, F9, Alt+arrows for the history
-// of jumps, Alt+C / Alt+W for the search options) work wherever the focus is;
+// of jumps, Alt+C / Alt+W for the search options) work wherever the focus is,
+// after the editing keys of a focused form field (FormKeys.cpp);
 // other keys go to the focused control first: a text box edits, a page
 // passes them to the form field being edited and, when there is none, back
 // here for scrolling.
@@ -44,6 +45,7 @@ void TViewerForm::KeyDown(uint16_t& Key, char16_t& KeyChar, Fmx::TShiftState Shi
   if (GetFocused()) {
     // A page hands keys it does not use to HandleNavigationKey itself.
     Fmx::TForm::KeyDown(Key, KeyChar, Shift);
+    NoteFieldEdit();
     return;
   }
   if (HandleNavigationKey(Key, KeyChar, Shift)) {
@@ -57,6 +59,9 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
   // selection).
   if (Key == Fmx::vkEscape)
     CancelSearch();
+  // A form field being edited takes its editing keys before the viewer.
+  if (HandleFormFieldKey(Key, Shift))
+    return true;
   if (Key == vkF3) {
     if (Shift.Contains(Fmx::ssShift))
       PreviousMatch();
@@ -94,7 +99,11 @@ bool TViewerForm::HandleShortcut(uint16_t Key, Fmx::TShiftState Shift) {
       FPrompt->Show(TPromptKind::SaveAs, u"Save as:", u"", FSession->GetSavePath());
     return true;
   case u'R':
-    RotatePages();
+    // Ctrl+Shift+R reads the file again; F5 is the presentation.
+    if (Shift.Contains(Fmx::ssShift))
+      Reload();
+    else
+      RotatePages();
     return true;
   case u'I':
     SetNightMode(!GetNightMode());
@@ -154,10 +163,14 @@ bool TViewerForm::HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShif
   case Fmx::vkEnd:
     GoToEnd();
     return true;
+  case Fmx::vkTab:
+    // Reached when the page had no next field for it.
+    return MoveToFieldOfOtherPage(Shift.Contains(Fmx::ssShift));
   case Fmx::vkEscape:
     ClearSelection();
     FMessageBar->Clear();
     FPrompt->Hide();
+    DismissSaveQuestion();
     return true;
   default:
     break;

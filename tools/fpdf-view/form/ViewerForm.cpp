@@ -22,6 +22,9 @@ TViewerForm::TViewerForm(Fmx::TComponent* Owner) : Fmx::TForm(Owner) {
 }
 
 TViewerForm::~TViewerForm() {
+  // Whoever listens may be gone already; closing tells nobody.
+  FOnCaptionChange = nullptr;
+  FOnClose = nullptr;
   ReleaseFrame();
   CloseDocument();
   // The controls go while the parts their events reach are still here.
@@ -35,6 +38,7 @@ void TViewerForm::BuildFrame() {
   // their scroll bars in what is left.
   FToolbar = std::make_unique<TToolbar>(this, this);
   FPrompt = std::make_unique<TPromptPanel>(this, this);
+  FSaveQuestion = std::make_unique<TSaveQuestion>(this, this);
   FMessageBar = std::make_unique<TMessageBar>(this, this);
   FStatusLine = std::make_unique<TStatusLine>(this, this);
   FSidePanel = std::make_unique<TSidePanel>(this, this);
@@ -64,6 +68,7 @@ void TViewerForm::BuildFrame() {
       [this](int Index) -> TFPdfView* { return FPages->GetPageView(Index + 1); });
   FPanning = std::make_unique<TPanning>();
   FLinks = std::make_unique<TPageLinks>();
+  FFileWatch = std::make_unique<TFileWatch>();
 }
 
 void TViewerForm::ConnectParts() {
@@ -93,6 +98,7 @@ void TViewerForm::ConnectParts() {
       [this](Fmx::TObject*, TFPdfView* View, int32_t, Fmx::TCanvas*) { PaintHighlights(*View); });
   // The grey around the pages is the document view itself.
   ConnectBackground(*FPages);
+  ConnectChanges();
 }
 
 void TViewerForm::RunToolCommand(TToolCommand Command) {

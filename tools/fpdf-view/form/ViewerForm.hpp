@@ -7,6 +7,7 @@
 #pragma once
 
 #include "document/DocumentSession.hpp"
+#include "document/FileWatch.hpp"
 #include "files/FileDialog.hpp"
 #include "files/RecentFiles.hpp"
 #include "input/PageLinks.hpp"
@@ -17,6 +18,7 @@
 #include "panels/OutlinePanel.hpp"
 #include "panels/Presentation.hpp"
 #include "panels/PromptPanel.hpp"
+#include "panels/SaveQuestion.hpp"
 #include "panels/SidePanel.hpp"
 #include "panels/StatusLine.hpp"
 #include "panels/Toolbar.hpp"
@@ -42,8 +44,22 @@ public:
 
   // A document that cannot be opened leaves the one shown before in place
   // and says why in the message bar; an encrypted one asks for its password
-  // in the prompt panel.
+  // in the prompt panel. With unsaved changes it first asks whether to save
+  // them (and answers false): Save or Discard then open FileName, Cancel
+  // stays.
   bool OpenFile(const Fmx::UnicodeString& FileName, const Fmx::UnicodeString& Password = u"");
+  // Opens the document's file again, keeping the page, the zoom and the
+  // place on the page; with unsaved changes it asks first, as OpenFile does.
+  bool Reload();
+  // Whether the window may close now; with unsaved changes it asks and
+  // answers false, and OnClose tells when the answer lets it close.
+  bool CloseQuery();
+  void SetOnClose(Fmx::TNotifyEvent Handler) { FOnClose = std::move(Handler); }
+  // The form layer changed the document since it was opened or saved.
+  bool HasUnsavedChanges() const { return FSession->GetModified(); }
+  // Told whenever the caption changes (a document opened, changes made or
+  // saved), for the window's title.
+  void SetOnCaptionChange(Fmx::TNotifyEvent Handler) { FOnCaptionChange = std::move(Handler); }
   void CloseDocument();
   bool HasDocument() const { return FSession->HasDocument(); }
   // Incremental save to the document's own file, and a full save elsewhere
@@ -111,6 +127,8 @@ public:
   TTextSelection& GetSelection() const { return *FSelection; }
   TToolbar& GetToolbar() const { return *FToolbar; }
   TPromptPanel& GetPrompt() const { return *FPrompt; }
+  TSaveQuestion& GetSaveQuestion() const { return *FSaveQuestion; }
+  TFileWatch& GetFileWatch() const { return *FFileWatch; }
   TMessageBar& GetMessageBar() const { return *FMessageBar; }
   TStatusLine& GetStatusLine() const { return *FStatusLine; }
   TOutlinePanel& GetOutline() const { return FSidePanel->GetOutline(); }
@@ -218,6 +236,34 @@ private:
   bool IsReached(const TOutlineTarget& Target) const;
   Fmx::UnicodeString PageLabelOf(int Page) const;
 
+  // Unsaved changes, the question about them, and the file changing on
+  // disk (Changes.cpp).
+  enum class TPendingKind : uint8_t { None, Open, Reload, Close };
+  void ConnectChanges();
+  // Asks about unsaved changes before Kind; Save or Discard then runs it.
+  void AskBeforeLosingChanges(TPendingKind Kind, const Fmx::UnicodeString& FileName = u"",
+                              const Fmx::UnicodeString& Password = u"");
+  void SaveQuestionAnswered(TSaveAnswer Answer);
+  // Escape away from the bar: as Cancel.
+  void DismissSaveQuestion();
+  void RunPending();
+  bool OpenConfirmed(const Fmx::UnicodeString& FileName, const Fmx::UnicodeString& Password);
+  bool ReloadConfirmed();
+  void ShowCaption();
+  // The form layer tells of a change once its field is left; an edit of the
+  // focused field counts at once.
+  void NoteFieldEdit();
+  void WatchFile();
+  void FileChangedOnDisk();
+  // A save refused as the file changed on disk offers Save As.
+  void OfferSaveAs();
+
+  // Form fields (FormKeys.cpp): Ctrl+A, C, X, V, Z, Y in the focused field,
+  // and Tab past a page's last field.
+  Velmont::FireMonkey::PDFium::TFPdfView* FocusedFormView() const;
+  bool HandleFormFieldKey(uint16_t Key, Fmx::TShiftState Shift);
+  bool MoveToFieldOfOtherPage(bool Backward);
+
   // Keys (Keys.cpp).
   bool HandleShortcut(uint16_t Key, Fmx::TShiftState Shift);
   bool HandleNavigationKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
@@ -234,6 +280,7 @@ private:
   std::unique_ptr<TDocumentSession> FSession;
   std::unique_ptr<TToolbar> FToolbar;
   std::unique_ptr<TPromptPanel> FPrompt;
+  std::unique_ptr<TSaveQuestion> FSaveQuestion;
   std::unique_ptr<TMessageBar> FMessageBar;
   std::unique_ptr<TStatusLine> FStatusLine;
   std::unique_ptr<TSidePanel> FSidePanel;
@@ -244,6 +291,7 @@ private:
   std::unique_ptr<TPageLinks> FLinks;
   std::unique_ptr<TFileDialog> FFileDialog;
   std::unique_ptr<TRecentFiles> FRecentFiles;
+  std::unique_ptr<TFileWatch> FFileWatch;
 
   // The running search has gone to its first match.
   bool FWentToFirstMatch = false;
@@ -258,6 +306,14 @@ private:
   bool FFullScreenBeforePresentation = false;
   bool FUpdatingBars = false;
   std::function<void(bool)> FWindowFullScreen;
+  Fmx::TNotifyEvent FOnCaptionChange;
+  Fmx::TNotifyEvent FOnClose;
+  // What waits for the answer to the question about unsaved changes.
+  TPendingKind FPending = TPendingKind::None;
+  Fmx::UnicodeString FPendingFile;
+  Fmx::UnicodeString FPendingPassword;
+  // Moving the focus to a field of another page.
+  bool FMovingToField = false;
 };
 
 } // namespace FpdfView

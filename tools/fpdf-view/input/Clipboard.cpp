@@ -26,4 +26,12 @@ bool SetPrimarySelection(const Fmx::UnicodeString& Text) {
   return true;
 }
 
+std::optional<Fmx::UnicodeString> ReadClipboard() {
+  auto* Clipboard =
+      Fmx::TPlatformServices::Current().SupportsPlatformService<Fmx::IFMXClipboardService>();
+  if (!Clipboard)
+    return std::nullopt;
+  return Clipboard->GetClipboardText();
+}
+
 } // namespace FpdfView

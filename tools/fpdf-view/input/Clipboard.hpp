@@ -4,6 +4,8 @@
 
 #include <Fmx/System.hpp>
 
+#include <optional>
+
 namespace FpdfView {
 
 // Puts Text on the clipboard; false when there is no clipboard.
@@ -12,5 +14,7 @@ bool CopyToClipboard(const Fmx::UnicodeString& Text);
 // the platform has none or refuses it. It is a convenience: no error is
 // worth telling the reader about.
 bool SetPrimarySelection(const Fmx::UnicodeString& Text);
+// The clipboard's text; none when there is no clipboard.
+std::optional<Fmx::UnicodeString> ReadClipboard();
 
 } // namespace FpdfView

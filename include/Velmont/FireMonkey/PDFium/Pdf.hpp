@@ -160,6 +160,7 @@ int FormFillSetTimer(FPDF_FORMFILLINFO* pThis, int Elapse, TimerCallback TimerFu
 void FormFillKillTimer(FPDF_FORMFILLINFO* pThis, int TimerID);
 void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO* pThis, FPDF_WIDESTRING Value, FPDF_DWORD ValueLen,
                                FPDF_BOOL IsFocus);
+void FormFillChange(FPDF_FORMFILLINFO* pThis);
 
 // The callback record a component hands the engine, followed by the
 // component itself; Info must stay first, since the engine hands back its
@@ -476,6 +477,11 @@ public:
   }
   const TNotifyEvent& GetOnFormFieldExit() const { return FOnFormFieldExit; }
   void SetOnFormFieldExit(TNotifyEvent Handler) { FOnFormFieldExit = std::move(Handler); }
+  // Raised when the engine's form layer changes the document: a field typed
+  // into, checked, chosen or filled by name. Applications mark the document
+  // as having unsaved changes.
+  const TNotifyEvent& GetOnFormChange() const { return FOnFormChange; }
+  void SetOnFormChange(TNotifyEvent Handler) { FOnFormChange = std::move(Handler); }
 
 protected:
   void LoadDocument();
@@ -498,6 +504,7 @@ private:
   friend int FormFillSetTimer(FPDF_FORMFILLINFO*, int, TimerCallback);
   friend void FormFillKillTimer(FPDF_FORMFILLINFO*, int);
   friend void FormFillSetTextFieldFocus(FPDF_FORMFILLINFO*, FPDF_WIDESTRING, FPDF_DWORD, FPDF_BOOL);
+  friend void FormFillChange(FPDF_FORMFILLINFO*);
   friend void UnsupportedFeatureHandler(UNSUPPORT_INFO*, int);
 
   // The views bound to this component; each view attaches and detaches itself.
@@ -594,6 +601,7 @@ private:
   TPdfUnsupportedFeatureEvent FOnUnsupportedFeature;
   TPdfFormFieldEnterEvent FOnFormFieldEnter;
   TNotifyEvent FOnFormFieldExit;
+  TNotifyEvent FOnFormChange;
 };
 
 } // namespace Velmont::FireMonkey::PDFium

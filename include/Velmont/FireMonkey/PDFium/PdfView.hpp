@@ -162,10 +162,38 @@ public:
   void SetFormField(int32_t Index, const Fmx::UnicodeString& Value);
   TPdfFormFieldInfo GetFormFieldInfo(int32_t Index);
 
+  // Editing the form field of the view's page that has the form layer's
+  // focus, as an application binds them to its keys. Without a form-fill
+  // environment, on an inactive view, or with no field of this page focused,
+  // each does nothing and answers false (or an empty text).
+
+  // True when a field of the view's page has the form layer's focus.
+  bool GetHasFormFocus();
+  // Selects the whole text of the focused text field or editable combo box.
+  bool SelectAllFormText();
+  // The text selected in the focused field; empty when nothing is selected.
+  Fmx::UnicodeString GetFormSelectedText();
+  // Replaces the selection of the focused field with Text, or inserts Text
+  // at the caret when nothing is selected; an empty Text deletes the
+  // selection (a cut). The field's own limits (its maximum length, a single
+  // line) apply as they do to typing.
+  bool ReplaceFormSelection(const Fmx::UnicodeString& Text);
+  // Whether the focused field has an edit to undo, or an undone one to redo.
+  bool FormCanUndo();
+  bool FormCanRedo();
+  // Undoes, or redoes, the last edit of the focused field; false when there
+  // was none.
+  bool FormUndo();
+  bool FormRedo();
+
   // Input. With a form-fill environment, the left button, mouse moves, keys,
   // typed characters and the loss of focus go to the engine's form layer
-  // first; while a text field is being edited the view's own key events are
-  // held back.
+  // first. The view's own key events are held back for the keys the engine
+  // used (Space on a focused check box, Tab to the next field) and, while a
+  // text field is being edited, for every key but a Tab the engine did not
+  // use (at the last field of the page), so that the application can move on
+  // to another page. Enter in a multi-line text field breaks the line; in a
+  // single-line one it does nothing.
   void MouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
   void MouseMove(Fmx::TShiftState Shift, float X, float Y) override;
   void MouseUp(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float X, float Y) override;
@@ -214,6 +242,11 @@ private:
   int32_t ImageIndexToObjectIndex(int32_t ImageIndex);
   // A text field of the view's page is being edited.
   bool IsFormFillEdit() const;
+  // The form layer's focused field when it is on the view's page, else
+  // nullptr; the caller closes it (a TAnnotationObject).
+  FPDF_ANNOTATION OpenFocusedFormField();
+  // The focused field of the view's page is a multi-line text field.
+  bool IsMultilineFormFocus();
   // Runs one input call of the engine's form layer, then surfaces what an
   // application's handler threw inside it.
   template <typename Call> void ForwardToForms(Call&& EngineCall);
