@@ -228,9 +228,9 @@ void TFPdfDocumentView::Paint() {
   // A document opened or closed since the last look shows now.
   SyncDocument();
   // The page views paint after the control: they render within this.
-  FRenderBudget->Deadline =
-      FRenderSlice > 0 ? Detail::TRenderClock::now() + std::chrono::milliseconds(FRenderSlice)
-                       : Detail::TRenderClock::time_point::max();
+  FRenderBudget->Start(FRenderSlice > 0
+                           ? Detail::TRenderClock::now() + std::chrono::milliseconds(FRenderSlice)
+                           : Detail::TRenderClock::time_point::max());
   Fmx::TCanvas* Canvas = GetCanvas();
   if (!Canvas)
     return;

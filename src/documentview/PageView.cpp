@@ -59,7 +59,7 @@ void CopyInto(Fmx::TBitmap& Band, const Fmx::TBitmap& Patch, int32_t X, int32_t 
 
 } // namespace
 
-TPageView::TPageView(Fmx::TComponent* Owner, const TRenderBudget& Budget)
+TPageView::TPageView(Fmx::TComponent* Owner, TRenderBudget& Budget)
     : TFPdfView(Owner), FBudget(Budget) {}
 
 // The page is still open here; the view's own destructor closes it.
@@ -201,7 +201,7 @@ bool TPageView::PaintFromRender(Fmx::TCanvas& Canvas, const Fmx::TRectF& Visible
 const Fmx::TBitmap* TPageView::BandPixels(int Band) {
   if (const auto Kept = FBands.find(Band); Kept != FBands.end())
     return Kept->second.get();
-  if (FBudget.Spent())
+  if (!FBudget.TakeTurn())
     return nullptr;
   if (FPending && FPending->Index != Band)
     // Out of sight now: what is in sight comes first.

@@ -17,16 +17,28 @@
 namespace Velmont::FireMonkey::PDFium::Detail {
 
 // How long the page views may render during one frame. The document view
-// sets it as it starts painting; its page views paint after it.
+// sets it as it starts painting; its page views paint after it. The first
+// piece of work of a frame goes ahead whatever the time, so that every
+// frame gets on however slow the machine.
 struct TRenderBudget {
   TRenderClock::time_point Deadline = TRenderClock::time_point::max();
-  bool Spent() const { return TRenderClock::now() >= Deadline; }
+  bool Worked = false;
+  void Start(TRenderClock::time_point Until) {
+    Deadline = Until;
+    Worked = false;
+  }
+  // True while there is time left (and once a frame in any case).
+  bool TakeTurn() {
+    const bool First = !Worked;
+    Worked = true;
+    return First || TRenderClock::now() < Deadline;
+  }
 };
 
 class TPageView : public TFPdfView {
 public:
   // Budget belongs to the document view, which outlives its page views.
-  TPageView(Fmx::TComponent* Owner, const TRenderBudget& Budget);
+  TPageView(Fmx::TComponent* Owner, TRenderBudget& Budget);
   ~TPageView() override;
 
   // Loads or unloads the page; an unloaded page keeps no render.
@@ -81,7 +93,7 @@ private:
   void DropRender();
   void DropPending();
 
-  const TRenderBudget& FBudget;
+  TRenderBudget& FBudget;
   // Horizontal bands of the page rendered at the view's size, by index.
   std::map<int, std::unique_ptr<Fmx::TBitmap>> FBands;
   std::optional<TPendingBand> FPending;

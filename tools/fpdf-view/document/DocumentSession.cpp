@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -34,16 +33,21 @@ Fmx::UnicodeString SaveFailure(TFPdf& Pdf) {
   }
 }
 
+// Files up to this size are read whole; larger ones the engine reads from
+// the file as it needs them, so that a large scan costs no more memory
+// than its pages in view.
+constexpr int64_t MaxFileInMemory = int64_t{256} << 20;
+
 // The whole file, read once: a document shown from memory is never read
 // from its file again, so another program rewriting that file in place
 // cannot garble what is shown, reloaded around or saved as a copy. None
-// when the file cannot be read or is beyond the engine's memory size; the
+// when the file cannot be read or is larger than MaxFileInMemory; the
 // engine then opens it by name and says why it could not.
 std::optional<TBytes> ReadWholeFile(const Fmx::UnicodeString& FileName) {
   try {
     Fmx::TFileStream Stream(FileName, Fmx::fmOpenRead | Fmx::fmShareDenyNone);
     const int64_t Size = Stream.GetSize();
-    if (Size < 0 || Size > std::numeric_limits<int32_t>::max())
+    if (Size < 0 || Size > MaxFileInMemory)
       return std::nullopt;
     TBytes Bytes(static_cast<size_t>(Size));
     Stream.ReadBuffer(Bytes.data(), Size);
