@@ -1,6 +1,6 @@
 // The message bar: shown with the latest message, hidden when cleared, and
 // taking room from what is below it only while shown.
-#include "panels/MessageBar.hpp"
+#include "panels/bars/MessageBar.hpp"
 
 #include "PanelFixture.hpp"
 

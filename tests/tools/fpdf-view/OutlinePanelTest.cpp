@@ -3,7 +3,7 @@
 // opened, clicks that go to destinations with their point, page labels,
 // titles cut to the width, the current section, and outlines that are
 // empty or loop.
-#include "panels/OutlinePanel.hpp"
+#include "panels/side/OutlinePanel.hpp"
 
 #include "PanelFixture.hpp"
 

@@ -1,5 +1,5 @@
 // The prompt panel: asking, handing over what was typed, dismissing.
-#include "panels/PromptPanel.hpp"
+#include "panels/bars/PromptPanel.hpp"
 
 #include "PanelFixture.hpp"
 

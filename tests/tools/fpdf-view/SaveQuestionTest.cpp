@@ -1,5 +1,5 @@
 // The question about unsaved changes: every way to answer it by keyboard.
-#include "panels/SaveQuestion.hpp"
+#include "panels/bars/SaveQuestion.hpp"
 
 #include "PanelFixture.hpp"
 

@@ -1,6 +1,6 @@
 // The status line: the invitation without a document, then the position,
 // what the mouse is over and the last note, in that order.
-#include "panels/StatusLine.hpp"
+#include "panels/bars/StatusLine.hpp"
 
 #include "PanelFixture.hpp"
 

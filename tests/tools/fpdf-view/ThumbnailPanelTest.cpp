@@ -1,7 +1,7 @@
 // The thumbnails panel: images rendered only for the pages in sight and kept
 // a few screens around, the current page marked and scrolled to, a click
 // going to its page, and a page that cannot be loaded.
-#include "panels/ThumbnailPanel.hpp"
+#include "panels/side/ThumbnailPanel.hpp"
 
 #include "PanelFixture.hpp"
 

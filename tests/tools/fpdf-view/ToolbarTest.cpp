@@ -1,7 +1,7 @@
 // The toolbar: its buttons, the page box (what it shows, what Enter and
 // Escape do), the search box kept at the right edge, and what does not fit
 // going into the menu.
-#include "panels/Toolbar.hpp"
+#include "panels/bars/Toolbar.hpp"
 
 #include "PanelFixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "panels/SaveQuestion.hpp"
+#include "panels/bars/SaveQuestion.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "panels/PanelLook.hpp"

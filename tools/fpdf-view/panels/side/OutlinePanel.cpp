@@ -1,4 +1,4 @@
-#include "panels/OutlinePanel.hpp"
+#include "panels/side/OutlinePanel.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "controls/TextFitting.hpp"

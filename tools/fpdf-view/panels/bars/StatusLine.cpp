@@ -1,4 +1,4 @@
-#include "panels/StatusLine.hpp"
+#include "panels/bars/StatusLine.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "panels/PanelLook.hpp"

@@ -1,4 +1,4 @@
-#include "panels/Toolbar.hpp"
+#include "panels/bars/Toolbar.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "panels/PanelLook.hpp"

@@ -2,8 +2,8 @@
 // thumbnails, switched by two buttons at its top.
 #pragma once
 
-#include "panels/OutlinePanel.hpp"
-#include "panels/ThumbnailPanel.hpp"
+#include "panels/side/OutlinePanel.hpp"
+#include "panels/side/ThumbnailPanel.hpp"
 
 #include <Fmx/Layouts.hpp>
 #include <Fmx/StdCtrls.hpp>

@@ -1,4 +1,4 @@
-#include "panels/ThumbnailPanel.hpp"
+#include "panels/side/ThumbnailPanel.hpp"
 
 #include "controls/FilledPanel.hpp"
 

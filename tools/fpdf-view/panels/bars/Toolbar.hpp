@@ -6,8 +6,8 @@
 // button at the right edge.
 #pragma once
 
-#include "panels/DropDownMenu.hpp"
 #include "panels/PanelEvents.hpp"
+#include "panels/bars/DropDownMenu.hpp"
 
 #include <Fmx/StdCtrls.hpp>
 

@@ -1,4 +1,4 @@
-#include "panels/Presentation.hpp"
+#include "panels/overlays/Presentation.hpp"
 
 #include "controls/FilledPanel.hpp"
 

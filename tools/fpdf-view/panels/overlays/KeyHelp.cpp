@@ -1,4 +1,4 @@
-#include "panels/KeyHelp.hpp"
+#include "panels/overlays/KeyHelp.hpp"
 
 #include "controls/FilledPanel.hpp"
 

@@ -1,4 +1,4 @@
-#include "panels/OutlineTree.hpp"
+#include "panels/side/OutlineTree.hpp"
 
 #include <cmath>
 

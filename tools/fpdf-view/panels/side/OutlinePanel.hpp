@@ -5,8 +5,8 @@
 // items are read, so that a large outline costs nothing until it is opened.
 #pragma once
 
-#include "panels/OutlineTree.hpp"
 #include "panels/PanelEvents.hpp"
+#include "panels/side/OutlineTree.hpp"
 
 #include <Velmont/FireMonkey/PDFium/Pdf.hpp>
 

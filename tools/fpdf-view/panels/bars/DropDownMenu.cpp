@@ -1,4 +1,4 @@
-#include "panels/DropDownMenu.hpp"
+#include "panels/bars/DropDownMenu.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "panels/PanelLook.hpp"

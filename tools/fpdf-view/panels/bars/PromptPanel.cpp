@@ -1,4 +1,4 @@
-#include "panels/PromptPanel.hpp"
+#include "panels/bars/PromptPanel.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "panels/PanelLook.hpp"

@@ -1,4 +1,4 @@
-#include "panels/MessageBar.hpp"
+#include "panels/bars/MessageBar.hpp"
 
 #include "controls/FilledPanel.hpp"
 

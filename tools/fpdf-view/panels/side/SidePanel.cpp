@@ -1,4 +1,4 @@
-#include "panels/SidePanel.hpp"
+#include "panels/side/SidePanel.hpp"
 
 #include "controls/FilledPanel.hpp"
 #include "panels/PanelLook.hpp"
