@@ -18,40 +18,41 @@ FPDF_DWORD EngineBackground(Fmx::TAlphaColor Color, TRenderOptions Options) {
 
 } // namespace
 
-TBandRender::TBandRender(const TBandSpec& Spec, TRenderClock::time_point Deadline)
-    : FSpec(Spec), FBitmap(std::make_unique<Fmx::TBitmap>()) {
-  Fmx::Detail::SetSizeForOverwrite(*FBitmap, Spec.Width, Spec.Height);
+TBandRender::TBandRender(const TBandRequest& Request, TRenderClock::time_point Deadline)
+    : FRequest(Request), FBitmap(std::make_unique<Fmx::TBitmap>()) {
+  Fmx::Detail::SetSizeForOverwrite(*FBitmap, Request.Width, Request.Height);
   FMapping.emplace(*FBitmap, Fmx::TMapAccess::Write);
   if (!FMapping->Mapped())
     Detail::RaiseError(u"Cannot create bitmap");
   const Fmx::TBitmapData& Data = FMapping->Data();
-  const int Format = FPDFPage_HasTransparency(Spec.Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
+  const int Format = FPDFPage_HasTransparency(Request.Page) ? FPDFBitmap_BGRA : FPDFBitmap_BGRx;
   FEngineBitmap.reset(
-      FPDFBitmap_CreateEx(Spec.Width, Spec.Height, Format, Data.GetScanline(0), Data.Pitch));
+      FPDFBitmap_CreateEx(Request.Width, Request.Height, Format, Data.GetScanline(0), Data.Pitch));
   if (!FEngineBitmap) {
     // No bytes nothing wrote may ever be shown.
-    std::memset(Data.Data, 0, static_cast<size_t>(Data.Pitch) * static_cast<size_t>(Spec.Height));
+    std::memset(Data.Data, 0,
+                static_cast<size_t>(Data.Pitch) * static_cast<size_t>(Request.Height));
     Detail::RaiseError(u"Cannot create bitmap");
   }
-  FPDFBitmap_FillRect(FEngineBitmap.get(), 0, 0, Spec.Width, Spec.Height,
-                      EngineBackground(Spec.Color, Spec.Options));
+  FPDFBitmap_FillRect(FEngineBitmap.get(), 0, 0, Request.Width, Request.Height,
+                      EngineBackground(Request.Color, Request.Options));
   FPause.version = 1;
   FPause.NeedToPauseNow = &TBandRender::NeedToPauseNow;
   FPause.Deadline = Deadline;
-  const int Flags = EncodeRenderOptions(Spec.Options);
+  const int Flags = EncodeRenderOptions(Request.Options);
   int State = FPDF_RENDER_FAILED;
-  if (Spec.ColorScheme) {
+  if (Request.ColorScheme) {
     // Colours the engine draws with, unlike the fill above, go through its
     // byte order like the page's own: 0xAARRGGBB as they are.
-    FScheme = {Spec.ColorScheme->PathFill, Spec.ColorScheme->PathStroke, Spec.ColorScheme->TextFill,
-               Spec.ColorScheme->TextStroke};
-    State = FPDF_RenderPageBitmapWithColorScheme_Start(FEngineBitmap.get(), Spec.Page, -Spec.Left,
-                                                       -Spec.Top, Spec.PageWidth, Spec.PageHeight,
-                                                       Spec.Rotation, Flags, &FScheme, &FPause);
+    FScheme = {Request.ColorScheme->PathFill, Request.ColorScheme->PathStroke,
+               Request.ColorScheme->TextFill, Request.ColorScheme->TextStroke};
+    State = FPDF_RenderPageBitmapWithColorScheme_Start(
+        FEngineBitmap.get(), Request.Page, -Request.Left, -Request.Top, Request.PageWidth,
+        Request.PageHeight, Request.Rotation, Flags, &FScheme, &FPause);
   } else {
-    State =
-        FPDF_RenderPageBitmap_Start(FEngineBitmap.get(), Spec.Page, -Spec.Left, -Spec.Top,
-                                    Spec.PageWidth, Spec.PageHeight, Spec.Rotation, Flags, &FPause);
+    State = FPDF_RenderPageBitmap_Start(FEngineBitmap.get(), Request.Page, -Request.Left,
+                                        -Request.Top, Request.PageWidth, Request.PageHeight,
+                                        Request.Rotation, Flags, &FPause);
   }
   FStarted = true;
   if (State != FPDF_RENDER_TOBECONTINUED)
@@ -68,7 +69,7 @@ bool TBandRender::Continue(TRenderClock::time_point Deadline) {
   if (FInterrupted)
     return false;
   FPause.Deadline = Deadline;
-  switch (FPDF_RenderPage_Continue(FSpec.Page, &FPause)) {
+  switch (FPDF_RenderPage_Continue(FRequest.Page, &FPause)) {
   case FPDF_RENDER_TOBECONTINUED:
     break;
   case FPDF_RENDER_FAILED:
@@ -84,16 +85,16 @@ bool TBandRender::Continue(TRenderClock::time_point Deadline) {
 }
 
 void TBandRender::Finish() {
-  FPDF_RenderPage_Close(FSpec.Page);
+  FPDF_RenderPage_Close(FRequest.Page);
   FStarted = false;
-  if (FSpec.Form)
-    FPDF_FFLDraw(FSpec.Form, FEngineBitmap.get(), FSpec.Page, -FSpec.Left, -FSpec.Top,
-                 FSpec.PageWidth, FSpec.PageHeight, FSpec.Rotation,
-                 EncodeRenderOptions(FSpec.Options));
+  if (FRequest.Form)
+    FPDF_FFLDraw(FRequest.Form, FEngineBitmap.get(), FRequest.Page, -FRequest.Left, -FRequest.Top,
+                 FRequest.PageWidth, FRequest.PageHeight, FRequest.Rotation,
+                 EncodeRenderOptions(FRequest.Options));
   FEngineBitmap.reset();
   FMapping.reset();
-  FBitmap->SetPixelFormat(FSpec.Options.Contains(reReverseByteOrder) ? Fmx::TPixelFormat::BGRA
-                                                                     : Fmx::TPixelFormat::RGBA);
+  FBitmap->SetPixelFormat(FRequest.Options.Contains(reReverseByteOrder) ? Fmx::TPixelFormat::BGRA
+                                                                        : Fmx::TPixelFormat::RGBA);
   FDone = true;
 }
 
@@ -105,7 +106,7 @@ std::unique_ptr<Fmx::TBitmap> TBandRender::TakeBitmap() {
 
 void TBandRender::Abandon() {
   if (FStarted)
-    FPDF_RenderPage_Close(FSpec.Page);
+    FPDF_RenderPage_Close(FRequest.Page);
   FStarted = false;
 }
 

@@ -23,7 +23,7 @@ using TRenderClock = std::chrono::steady_clock;
 
 // What a band shows: the Width by Height pixels at (Left, Top) of the page
 // laid out at PageWidth by PageHeight device pixels, its form layer on top.
-struct TBandSpec {
+struct TBandRequest {
   FPDF_PAGE Page = nullptr;
   FPDF_FORMHANDLE Form = nullptr;
   int32_t Left = 0;
@@ -42,7 +42,7 @@ class TBandRender {
 public:
   // Allocates the band and starts the engine on it, working until Deadline.
   // Raises what allocating raises (a size over the pixel limit).
-  TBandRender(const TBandSpec& Spec, TRenderClock::time_point Deadline);
+  TBandRender(const TBandRequest& Request, TRenderClock::time_point Deadline);
   TBandRender(const TBandRender&) = delete;
   TBandRender& operator=(const TBandRender&) = delete;
 
@@ -69,7 +69,7 @@ private:
   // the form layer.
   void Finish();
 
-  TBandSpec FSpec;
+  TBandRequest FRequest;
   std::unique_ptr<Fmx::TBitmap> FBitmap;
   std::optional<Fmx::TBitmapMapping> FMapping;
   TBitmapObject FEngineBitmap;

@@ -133,7 +133,7 @@ TPageView::TRenderKey TPageView::CurrentKey() const {
           FColorScheme};
 }
 
-TBandSpec TPageView::BandSpec(int Band) const {
+TBandRequest TPageView::BandRequest(int Band) const {
   const int32_t Top = Band * BandHeight;
   return {GetPage(),
           GetFormHandle(),
@@ -207,7 +207,8 @@ const Fmx::TBitmap* TPageView::BandPixels(int Band) {
     // Out of sight now: what is in sight comes first.
     DropPending();
   if (!FPending)
-    FPending = TPendingBand{Band, std::make_unique<TBandRender>(BandSpec(Band), FBudget.Deadline)};
+    FPending =
+        TPendingBand{Band, std::make_unique<TBandRender>(BandRequest(Band), FBudget.Deadline)};
   else
     FPending->Render->Continue(FBudget.Deadline);
   if (FPending->Render->GetInterrupted()) {
@@ -255,7 +256,7 @@ void TPageView::PageAreaChanged(const Fmx::TRectF& Area) {
     const int32_t To = std::min(Bottom, BandTop + Pixels->GetHeight());
     if (To <= From || Right <= Left)
       continue;
-    TBandSpec Patch = BandSpec(Band);
+    TBandRequest Patch = BandRequest(Band);
     Patch.Left = Left;
     Patch.Top = From;
     Patch.Width = Right - Left;

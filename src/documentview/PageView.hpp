@@ -82,7 +82,7 @@ private:
   };
 
   TRenderKey CurrentKey() const;
-  TBandSpec BandSpec(int Band) const;
+  TBandRequest BandRequest(int Band) const;
   bool PaintFromRender(Fmx::TCanvas& Canvas, const Fmx::TRectF& Visible);
   // The band's pixels once rendered; nullptr while it waits for time.
   const Fmx::TBitmap* BandPixels(int Band);

@@ -34,4 +34,17 @@ void TFilledPanel::Paint() {
   }
 }
 
+Fmx::TScrollBox* NewFilledScrollBox(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent,
+                                    Fmx::TAlphaColor Color) {
+  auto* Box = new Fmx::TScrollBox(Owner);
+  Box->SetParent(Parent);
+  Box->SetAlign(Fmx::TAlignLayout::Client);
+  Box->SetVisible(false);
+  Box->SetOnPainting([Color](Fmx::TObject* Sender, Fmx::TCanvas* Canvas, const Fmx::TRectF&) {
+    if (Canvas)
+      FillRectangle(*Canvas, static_cast<Fmx::TControl*>(Sender)->GetLocalRect(), Color);
+  });
+  return Box;
+}
+
 } // namespace FpdfView

@@ -4,6 +4,7 @@
 
 #include <Fmx/Canvas.hpp>
 #include <Fmx/Controls.hpp>
+#include <Fmx/Layouts.hpp>
 
 namespace FpdfView {
 
@@ -26,5 +27,10 @@ private:
 
 void FillRectangle(Fmx::TCanvas& Canvas, const Fmx::TRectF& Rect, Fmx::TAlphaColor Color,
                    float Radius = 0);
+
+// A scroll box filling Parent's client area, hidden at first, painted in
+// Color behind its content; Owner owns it.
+Fmx::TScrollBox* NewFilledScrollBox(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent,
+                                    Fmx::TAlphaColor Color);
 
 } // namespace FpdfView

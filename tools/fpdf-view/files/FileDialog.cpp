@@ -261,7 +261,7 @@ bool TFileDialog::HandleKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shi
   return ListKey(Key, KeyChar, Shift);
 }
 
-bool TFileDialog::ListKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift) {
+bool TFileDialog::MoveSelectionByKey(uint16_t Key) {
   switch (Key) {
   case Fmx::vkUp:
     FChooser.MoveSelection(-1);
@@ -275,6 +275,17 @@ bool TFileDialog::ListKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift
   case Fmx::vkNext:
     FChooser.PageDown();
     break;
+  default:
+    return false;
+  }
+  FList->Repaint();
+  return true;
+}
+
+bool TFileDialog::ListKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift) {
+  if (MoveSelectionByKey(Key))
+    return true;
+  switch (Key) {
   case Fmx::vkHome:
     FChooser.SelectFirst();
     break;
@@ -319,24 +330,10 @@ bool TFileDialog::PathBoxKey(uint16_t Key) {
   case Fmx::vkTab:
     FocusList();
     return true;
-  // The list's selection moves while the box keeps the focus.
-  case Fmx::vkUp:
-    FChooser.MoveSelection(-1);
-    break;
-  case Fmx::vkDown:
-    FChooser.MoveSelection(1);
-    break;
-  case Fmx::vkPrior:
-    FChooser.PageUp();
-    break;
-  case Fmx::vkNext:
-    FChooser.PageDown();
-    break;
   default:
-    return false;
+    // The list's selection moves while the box keeps the focus.
+    return MoveSelectionByKey(Key);
   }
-  FList->Repaint();
-  return true;
 }
 
 void TFileDialog::ListMouseDown(Fmx::TMouseButton Button, Fmx::TShiftState Shift, float Y) {

@@ -70,6 +70,9 @@ private:
   void Refresh();
   bool ListKey(uint16_t Key, char16_t KeyChar, Fmx::TShiftState Shift);
   bool PathBoxKey(uint16_t Key);
+  // Up, Down, Page Up and Page Down move the list's selection, from the list
+  // or from the path box.
+  bool MoveSelectionByKey(uint16_t Key);
   void Open(const std::filesystem::path& File);
   void OpenSelected();
   void EnterTyped();

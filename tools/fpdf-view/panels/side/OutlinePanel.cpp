@@ -101,14 +101,7 @@ void TOutlineRows::PaintRow(Fmx::TCanvas& Canvas, int Row, int Current) {
 }
 
 TOutlinePanel::TOutlinePanel(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent) {
-  FPanel = new Fmx::TScrollBox(Owner);
-  FPanel->SetParent(Parent);
-  FPanel->SetAlign(Fmx::TAlignLayout::Client);
-  FPanel->SetVisible(false);
-  FPanel->SetOnPainting([](Fmx::TObject* Sender, Fmx::TCanvas* Canvas, const Fmx::TRectF&) {
-    if (Canvas)
-      FillRectangle(*Canvas, static_cast<Fmx::TControl*>(Sender)->GetLocalRect(), OutlineColor);
-  });
+  FPanel = NewFilledScrollBox(Owner, Parent, OutlineColor);
   // Owned by the box: the rows live as long as the box whose resizing
   // reaches them.
   FRows = new TOutlineRows(FPanel, *this);

@@ -120,14 +120,7 @@ void TThumbnailCells::PaintCell(Fmx::TCanvas& Canvas, int Page) {
 }
 
 TThumbnailPanel::TThumbnailPanel(Fmx::TComponent* Owner, Fmx::TFmxObject* Parent) {
-  FPanel = new Fmx::TScrollBox(Owner);
-  FPanel->SetParent(Parent);
-  FPanel->SetAlign(Fmx::TAlignLayout::Client);
-  FPanel->SetVisible(false);
-  FPanel->SetOnPainting([](Fmx::TObject* Sender, Fmx::TCanvas* Canvas, const Fmx::TRectF&) {
-    if (Canvas)
-      FillRectangle(*Canvas, static_cast<Fmx::TControl*>(Sender)->GetLocalRect(), PanelColor);
-  });
+  FPanel = NewFilledScrollBox(Owner, Parent, PanelColor);
   // Owned by the box: the cells live as long as the box whose resizing
   // reaches them.
   FCells = new TThumbnailCells(FPanel, *this);
